@@ -1,0 +1,365 @@
+// The top-score tables shared: games in other processes taking turns on a
+// table whatever stands at its lock's name, tables reached through links,
+// and the tables of an earlier version copied in at the first start.
+#include "FaultyCalls.h"
+#include "TopScoreFixture.h"
+#include "game/TopScoreAdoption.h"
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+using namespace topscore_testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Gives `path` a modification time `seconds` in the past.
+void MakeOld(const fs::path& path, int seconds) {
+    const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+fs::perms PermissionsOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions();
+}
+
+} // namespace
+
+TEST(TopScoreAdoption, TablesLeftBesideTheProgramAreCopiedAtTheFirstStartOnly) {
+    TempFolder program;
+    TempFolder data;
+    const std::string scores = data.appPath() + "share/Quorvane/Quorvane2/";
+    std::filesystem::create_directories(program.path() / "scores");
+    const Bytes oldTable1(484, 0x41);
+    const Bytes oldTable3(484, 0x43);
+    WriteBytes(TopScoreFileName(program.appPath(), 1), oldTable1);
+    WriteBytes(TopScoreFileName(program.appPath(), 3), oldTable3);
+    // A write-protected old table becomes a table of the player's own.
+    std::filesystem::permissions(TopScoreFileName(program.appPath(), 3),
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+
+    EXPECT_EQ(AdoptTopScoreTables(program.appPath(), scores), "");
+    EXPECT_EQ(ReadBytes(TopScoreFileName(scores, 1)), oldTable1);
+    EXPECT_EQ(ReadBytes(TopScoreFileName(scores, 3)), oldTable3);
+    EXPECT_FALSE(std::filesystem::exists(TopScoreFileName(scores, 2)));
+    EXPECT_EQ(ReadBytes(TopScoreFileName(program.appPath(), 1)), oldTable1) << "left as it was";
+    const std::string fresh = TopScoreFileName(scores, 4);
+    ASSERT_EQ(WriteTopScoreTable(fresh, TableOf({1})), "");
+    EXPECT_EQ(std::filesystem::status(TopScoreFileName(scores, 3)).permissions(),
+              std::filesystem::status(fresh).permissions())
+        << "the mode a new table gets";
+
+    // Clear Table, then the next start: the cleared table stays cleared, and
+    // the player's own tables are never written over.
+    EXPECT_EQ(DeleteTopScoreTable(TopScoreFileName(scores, 1)), "");
+    const Bytes newer(484, 0x4E);
+    WriteBytes(TopScoreFileName(scores, 3), newer);
+    EXPECT_EQ(AdoptTopScoreTables(program.appPath(), scores), "");
+    EXPECT_FALSE(std::filesystem::exists(TopScoreFileName(scores, 1)));
+    EXPECT_EQ(ReadBytes(TopScoreFileName(scores, 3)), newer);
+
+    // Nothing to do when the two folders are one.
+    EXPECT_EQ(AdoptTopScoreTables(scores, scores), "");
+    EXPECT_EQ(ReadBytes(TopScoreFileName(scores, 3)), newer);
+}
+
+TEST(TopScoreAdoption, ATableThatCannotBeCopiedIsTriedAgainAtTheNextStart) {
+    TempFolder program;
+    TempFolder data;
+    const Bytes oldTable(484, 0x42);
+    WriteBytes(TopScoreFileName(program.appPath(), 2), oldTable);
+    {
+        const FullDisk full;
+        const std::string message = AdoptTopScoreTables(program.appPath(), data.appPath());
+        EXPECT_TRUE(message.ends_with("Cannot save " + TopScoreFileName(data.appPath(), 2)))
+            << message;
+    }
+    EXPECT_EQ(FilesIn(data.path()), std::vector<std::string>{}) << "no scores folder yet";
+    EXPECT_EQ(AdoptTopScoreTables(program.appPath(), data.appPath()), "");
+    EXPECT_EQ(ReadBytes(TopScoreFileName(data.appPath(), 2)), oldTable);
+    EXPECT_EQ(FilesIn(data.path()), std::vector<std::string>{"scores"});
+}
+
+TEST(TopScoreAdoption, ATableThatCouldNotBeCopiedIsCopiedBeforeAGameMakesTheScoresFolder) {
+    Finished f;
+    ASSERT_EQ(WriteTopScoreTable(TopScoreFileName(f.t.prog.AppPath, 2), TableOf({900})), "");
+    {
+        const FullDisk full;
+        EXPECT_NE(AdoptTopScoreTables(f.t.prog.AppPath, f.t.prog.ScoresPath), "");
+    }
+    // The copy fails again at the game's end, and so does the game's own
+    // save: it leaves no scores folder behind, so the next start copies.
+    {
+        const FullDisk full;
+        EXPECT_EQ(f.Enter(500), -1);
+    }
+    EXPECT_EQ(f.t.prog.NewScoreOutcome, TopScoreOutcome::NotSaved);
+    EXPECT_EQ(FilesIn(f.folder.path()), std::vector<std::string>{});
+    EXPECT_EQ(AdoptTopScoreTables(f.t.prog.AppPath, f.t.prog.ScoresPath), "");
+    f.t.host.messages.clear();
+    EXPECT_EQ(f.Enter(500), 2);
+    EXPECT_EQ(f.Stored(), (std::vector<int>{900, 500}));
+    EXPECT_TRUE(f.t.host.messages.empty());
+}
+
+TEST(TopScoreAdoption, AnOversizedOldTableIsCopiedAsATableOfTwentyPlaces) {
+    TempFolder program;
+    TempFolder data;
+    ASSERT_EQ(WriteTopScoreTable(TopScoreFileName(program.appPath(), 3), TableOf({70, 60})), "");
+    // Far longer than a table; on a small disk the whole of it would not fit.
+    fs::resize_file(TopScoreFileName(program.appPath(), 3), 64 * 1024);
+    const FullDisk full(4096);
+    EXPECT_EQ(AdoptTopScoreTables(program.appPath(), data.appPath()), "");
+    const std::string copy = TopScoreFileName(data.appPath(), 3);
+    EXPECT_EQ(fs::file_size(copy), 484u);
+    EXPECT_EQ(ScoresIn(ReadTopScoreTable(copy).Places), (std::vector<int>{70, 60}));
+}
+
+TEST(TopScoreAdoption, FoldersLeftByAKilledCopyAreRemovedOnlyOnceStale) {
+    TempFolder program;
+    TempFolder data;
+    WriteBytes(TopScoreFileName(program.appPath(), 1), Bytes(484, 0x41));
+    // Two left by killed starts (this version's name and an earlier one's),
+    // and one that another start may be filling at this moment.
+    const std::vector<std::string> stale = {"scores.new.a1B2c3", "scores.4711.new"};
+    for (const std::string& name : stale) {
+        WriteBytes(data.path() / name / "scores1.dat", Bytes(10, 0x41));
+        MakeOld(data.path() / name, 120);
+    }
+    WriteBytes(data.path() / "scores.new.zzzzzz" / "scores1.dat", Bytes(10, 0x41));
+    EXPECT_EQ(AdoptTopScoreTables(program.appPath(), data.appPath()), "");
+    EXPECT_EQ(FilesIn(data.path()), (std::vector<std::string>{"scores", "scores.new.zzzzzz"}));
+}
+
+// ---- Tables shared: other processes and links --------------------------
+
+// What stands at a table's lock name before games save, or what the file
+// system lacks; in every case the games must still take turns.
+struct LockNameCase {
+    const char* name;
+    std::function<void(const fs::path& lock)> plant;
+    bool flockFails = false;
+    bool asAnotherUser = false; // the writers run as user nobody
+};
+
+void PrintTo(const LockNameCase& lockName, std::ostream* out) {
+    *out << lockName.name;
+}
+
+class TopScoreTakingTurns : public ::testing::TestWithParam<LockNameCase> {};
+
+TEST_P(TopScoreTakingTurns, GamesInOtherProcessesLoseNoScore) {
+    // Each round, writers in processes of their own enter five distinct
+    // scores each into one empty table at the same moment: all twenty fit,
+    // so every one must be reported placed and be found in the table.
+    const LockNameCase& lockName = GetParam();
+    constexpr int Writers = 4;
+    constexpr int ScoresEach = 5;
+    constexpr int Rounds = 10;
+    constexpr uid_t Nobody = 65534;
+    if (lockName.asAnotherUser && !RunAsRoot()) {
+        GTEST_SKIP() << "files of two other users can be made only by root";
+    }
+    TempFolder folder;
+    const std::string file = TopScoreFileName(folder.appPath(), 1);
+    const fs::path lock = file + ".lock";
+    fs::create_directories(fs::path(file).parent_path());
+    if (lockName.asAnotherUser) {
+        ASSERT_EQ(::chown(folder.path().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(::chown(fs::path(file).parent_path().c_str(), Nobody, Nobody), 0);
+    }
+    std::vector<int> all;
+    for (int score = 100; score < 100 + Writers * ScoresEach; ++score) {
+        all.insert(all.begin(), score);
+    }
+    testing_support::FlockFails = lockName.flockFails;
+    for (int round = 0; round < Rounds; ++round) {
+        ASSERT_EQ(DeleteTopScoreTable(file), "");
+        fs::remove_all(lock);
+        lockName.plant(lock);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < Writers; ++w) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(start[1]);
+                if (lockName.asAnotherUser && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+                    ::_exit(100);
+                }
+                char go;
+                (void)!::read(start[0], &go, 1); // returns when the parent closes its end
+                int unplaced = 0;
+                for (int i = 0; i < ScoresEach; ++i) {
+                    const int score = 100 + w * ScoresEach + i;
+                    const TopScoreEntry entry =
+                        EnterTopScoreInFile(file, MakeScoreRecord("W", score, "01/01/2026"));
+                    unplaced += entry.Place < 1 ? 1 : 0;
+                }
+                ::_exit(unplaced);
+            }
+            writers.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (const pid_t pid : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "scores reported without a place, round " << round;
+        }
+        ASSERT_EQ(ScoresIn(ReadTopScoreTable(file).Places), all) << "round " << round;
+    }
+    testing_support::FlockFails = false;
+    EXPECT_EQ(FilesIn(folder.path() / "scores"), (std::vector<std::string>{"scores1.dat"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhateverStandsAtTheLockName, TopScoreTakingTurns,
+    ::testing::Values(
+        LockNameCase{"Nothing", [](const fs::path&) {}},
+        LockNameCase{"Pipe", [](const fs::path& lock) { ::mkfifo(lock.c_str(), 0600); }},
+        LockNameCase{"DanglingLink",
+                     [](const fs::path& lock) { fs::create_symlink("no-such-file", lock); }},
+        LockNameCase{"LinkToAFile",
+                     [](const fs::path& lock) {
+                         WriteBytes(lock.parent_path() / "target.lock", {});
+                         fs::create_symlink("target.lock", lock);
+                     }},
+        LockNameCase{"FolderHoldingAFile",
+                     [](const fs::path& lock) { WriteBytes(lock / "kept", {'k'}); }},
+        LockNameCase{"FileAnyoneMayRead",
+                     [](const fs::path& lock) {
+                         WriteBytes(lock, {});
+                         fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+                     }},
+        LockNameCase{"NothingAndNoFlock", [](const fs::path&) {}, true},
+        LockNameCase{"AnotherUsersPrivateFile",
+                     [](const fs::path& lock) {
+                         WriteBytes(lock, {});
+                         ::chown(lock.c_str(), 4242, 4242);
+                         fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+                     },
+                     false, true}),
+    [](const ::testing::TestParamInfo<LockNameCase>& info) { return info.param.name; });
+
+TEST(TopScoreSharing, ALockOnlyTheTablesWritersMayOpen) {
+    Finished f;
+    f.Store({300, 200});
+    const fs::path lock = f.file + ".lock";
+    EXPECT_EQ(f.Enter(250), 2);
+    EXPECT_EQ(PermissionsOf(lock), fs::perms::owner_read | fs::perms::owner_write)
+        << "the table's readers may not open it";
+    // A lock file that everybody may read, as an earlier version left it,
+    // held by somebody who opened it for reading: the score is saved all the
+    // same, and the lock file is one that only the table's writers may open.
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    const int reader = ::open(lock.c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::flock(reader, LOCK_EX), 0);
+    EXPECT_EQ(f.Enter(225), 3);
+    EXPECT_TRUE(f.t.host.messages.empty());
+    EXPECT_EQ(PermissionsOf(lock), fs::perms::owner_read | fs::perms::owner_write);
+    ::close(reader);
+}
+
+TEST(TopScoreSharing, WithoutAnyLockAPlaceIsReportedOnlyWhenTheTableHoldsIt) {
+    Finished f;
+    f.Store({300, 200});
+    // A pipe at the lock's name, and a file system without locks: it cannot
+    // be replaced under the folder's lock either.
+    ASSERT_EQ(::mkfifo((f.file + ".lock").c_str(), 0600), 0);
+    testing_support::FlockFails = true;
+    EXPECT_EQ(f.Enter(250), 2);
+    // Another game's save lands right after this one's.
+    testing_support::AfterNextRename = [&f](const char*) {
+        ASSERT_EQ(WriteTopScoreTable(f.file, TableOf({400, 300, 250, 200})), "");
+    };
+    EXPECT_EQ(f.Enter(350), -1);
+    testing_support::FlockFails = false;
+    EXPECT_EQ(f.t.prog.NewScoreOutcome, TopScoreOutcome::NotSaved);
+    ASSERT_EQ(f.t.host.messages.size(), 1u);
+    EXPECT_NE(f.t.host.messages[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_EQ(f.Stored(), (std::vector<int>{400, 300, 250, 200}));
+}
+
+TEST(TopScoreSharing, OnlyTemporaryFilesUntouchedForAMinuteAreCleared) {
+    Finished f;
+    f.Store({300, 200});
+    // One left by a game killed while saving, one another game is writing.
+    const std::string killed = f.file + ".4242.tmp";
+    const std::string live = f.file + ".4243.tmp";
+    WriteBytes(killed, {'x'});
+    WriteBytes(live, {'y'});
+    MakeOld(killed, 120);
+    EXPECT_EQ(f.Enter(250), 2);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(ReadBytes(live), (Bytes{'y'}));
+}
+
+TEST(TopScoreSharing, TableHeldByAnotherGameTooLongIsNotSaved) {
+    Finished f;
+    f.Store({300, 200});
+    const int held = ::open((f.file + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ExpectNotSaved(f);
+    ::close(held);
+    EXPECT_EQ(f.Enter(250), 2);
+}
+
+TEST(TopScoreSharing, TableThatIsALinkIsWrittenThroughTheLink) {
+    Finished f;
+    TempFolder elsewhere;
+    const std::filesystem::path shared = elsewhere.path() / "shared.dat";
+    ASSERT_EQ(WriteTopScoreTable(shared, TableOf({300, 100})), "");
+    std::filesystem::create_directories(f.folder.path() / "scores");
+    // A relative link, as `ln -s ../../...` makes it.
+    std::filesystem::create_symlink("../../" + elsewhere.path().filename().string() + "/shared.dat",
+                                    f.file);
+    const auto isLink = [&] { return std::filesystem::is_symlink(f.file); };
+    // Shared with the player's group, and staying so.
+    const auto shareable = std::filesystem::perms::owner_read |
+                           std::filesystem::perms::owner_write |
+                           std::filesystem::perms::group_read | std::filesystem::perms::group_write;
+    std::filesystem::permissions(shared, shareable);
+    // The group is another one than the player's own where that can be made.
+    const gid_t group = ::geteuid() == 0 ? 4242 : ::getegid();
+    ASSERT_EQ(::chown(shared.c_str(), static_cast<uid_t>(-1), group), 0);
+    const auto groupOf = [](const std::filesystem::path& file) {
+        struct stat s {};
+        return ::stat(file.c_str(), &s) == 0 ? s.st_gid : static_cast<gid_t>(-1);
+    };
+
+    EXPECT_EQ(f.Enter(200), 2);
+    EXPECT_TRUE(isLink());
+    EXPECT_EQ(std::filesystem::status(shared).permissions(), shareable);
+    EXPECT_EQ(groupOf(shared), group);
+    // Its lock may be opened by whoever may open the table, whatever the
+    // umask of the player who made it.
+    const std::filesystem::path lock = elsewhere.path() / "shared.dat.lock";
+    EXPECT_EQ(std::filesystem::status(lock).permissions(), shareable);
+    EXPECT_EQ(groupOf(lock), group);
+    EXPECT_EQ(ScoresIn(ReadTopScoreTable(shared).Places), (std::vector<int>{300, 200, 100}));
+    EXPECT_EQ(FilesIn(elsewhere.path()), (std::vector<std::string>{"shared.dat"}));
+    EXPECT_EQ(FilesIn(f.folder.path() / "scores"), (std::vector<std::string>{"scores2.dat"}));
+
+    // Clear Table empties the linked table and keeps the link; the next game
+    // makes the linked file anew.
+    EXPECT_EQ(DeleteTopScoreTable(f.file), "");
+    EXPECT_TRUE(isLink());
+    EXPECT_FALSE(std::filesystem::exists(shared));
+    EXPECT_EQ(FindTopScoreFile(f.file), TopScoreFilePresence::Absent);
+    EXPECT_EQ(f.Enter(50), 1);
+    EXPECT_TRUE(isLink());
+    EXPECT_EQ(ScoresIn(ReadTopScoreTable(shared).Places), (std::vector<int>{50}));
+    EXPECT_TRUE(f.t.host.messages.empty());
+}
