@@ -2,6 +2,7 @@
 
 #include "MenuStyle.h"
 #include "PictureSource.h"
+#include "ScoreDate.h"
 #include "Twips.h"
 #include "board/model/Design.h"
 
@@ -580,7 +581,7 @@ void frmQuorvane::Pause(int ms) {
 }
 
 std::string frmQuorvane::TodayText() {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return ScoreDateText(QLocale(), QDate::currentDate()).toStdString();
 }
 
 std::string frmQuorvane::TimeSeparator() {

@@ -6,6 +6,8 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "TopScoreFixture.h"
+#include "Windows1252.h"
+#include "board/ScoreDate.h"
 #include "board/Twips.h"
 #include "game/TopScoreFile.h"
 #include "shell/HoverCommand.h"
@@ -490,6 +492,41 @@ TEST_F(TopScoreDialog, CentresOverTheWindowThatOpenedIt) {
     const QPoint centre = anchor.frameGeometry().center();
     EXPECT_NEAR(dialog.x() + dialog.width() / 2, centre.x(), 2);
     EXPECT_NEAR(dialog.y() + dialog.height() / 2, centre.y(), 2);
+}
+
+// ---- The date written with a score ----------------------------------------
+
+TEST(TopScoreDate, ShortDatesThatDoNotFitTenSingleByteCharactersAreShortenedWhole) {
+    const QDate day(2026, 12, 12);
+    const std::pair<const char*, const char*> expected[] = {
+        {"en_US", "12/12/26"},   // fits: the short date as it stands
+        {"de_DE", "12.12.26"},   //
+        {"C", "12 Dec 26"},      // "12 Dec 2026": the year goes to two digits
+        {"hr_HR", "12.12.2026"}, // "12. 12. 2026.": blanks and the closing dot go
+        {"hu_HU", "2026.12.12"}, // "2026. 12. 12."
+        {"sk_SK", "12.12.2026"}, // "12. 12. 2026"
+        {"ko_KR", "26.12.12."},  // "26. 12. 12."
+        {"bg_BG", "12.12.26"},   // "12.12.26 г.": no Cyrillic in the file
+        {"ar_EG", "12/12/2026"}, // Arabic-Indic digits and direction marks
+        {"fa_IR", "2026/12/12"}, // Persian digits
+    };
+    for (const auto& [name, text] : expected) {
+        EXPECT_EQ(ui::ScoreDateText(QLocale(QString::fromLatin1(name)), day).toStdString(), text)
+            << name;
+    }
+}
+
+TEST(TopScoreDate, EveryLocaleGivesAWholeDateInTenWindows1252Characters) {
+    const QDate day(2031, 1, 28);
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const QString text = ui::ScoreDateText(locale, day);
+        const std::string bytes = game::ToWindows1252(text.toStdString());
+        EXPECT_LE(bytes.size(), 10u) << locale.name().toStdString() << ": " << text.toStdString();
+        EXPECT_EQ(game::FromWindows1252(bytes), text.toStdString()) << locale.name().toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("28")) && text.contains(QStringLiteral("31")))
+            << locale.name().toStdString() << ": " << text.toStdString();
+    }
 }
 
 } // namespace
