@@ -32,6 +32,16 @@ QColor ToQColor(game::Colour colour, const QPalette& palette) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+// A text's colour on `back`: on a system colour, which follows the desktop
+// palette, the palette's own text colour for it (black on the light tooltip
+// yellow, light on a dark desktop's tooltip); on a fixed colour, `fore`.
+QColor ToQTextColour(game::Colour fore, game::Colour back, const QPalette& palette) {
+    if (back & 0x80000000u) {
+        return palette.color((back & 0xFF) == 0x18 ? QPalette::ToolTipText : QPalette::WindowText);
+    }
+    return ToQColor(fore, palette);
+}
+
 // A picture that may be clicked: dice, the roll picture, lamps, arrows.
 class PictureWidget : public QAbstractButton {
 public:
@@ -396,7 +406,7 @@ void BoardView::SyncEntry(const Entry& entry) {
         if (entry.named.kind == ControlKind::RowName) {
             QPalette pal = label->palette();
             pal.setColor(QPalette::Window, ToQColor(c.BackColor, palette()));
-            pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor, palette()));
+            pal.setColor(QPalette::WindowText, ToQTextColour(c.ForeColor, c.BackColor, palette()));
             if (pal != label->palette()) {
                 label->setPalette(pal);
             }

@@ -5,14 +5,92 @@
 
 #include "board/Artwork.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace shell {
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// Watches a widget's background and hands on the colour that suits it.
+class ReadableInk : public QObject {
+public:
+    ReadableInk(QWidget* widget, const QColor& onLight, const QColor& onDark,
+                std::function<void(const QColor&)> apply)
+        : QObject(widget), widget_(widget), onLight_(onLight), onDark_(onDark),
+          apply_(std::move(apply)) {
+        widget->installEventFilter(this);
+        Choose();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            Choose();
+        }
+        return false;
+    }
+
+private:
+    void Choose() {
+        apply_(
+            MoreDistinct(widget_->palette().color(widget_->backgroundRole()), onLight_, onDark_));
+    }
+
+    QWidget* widget_;
+    QColor onLight_;
+    QColor onDark_;
+    std::function<void(const QColor&)> apply_;
+};
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor MoreDistinct(const QColor& against, const QColor& first, const QColor& second) {
+    return ContrastRatio(first, against) >= ContrastRatio(second, against) ? first : second;
+}
+
+void FollowBackground(QWidget* widget, const QColor& onLight, const QColor& onDark,
+                      std::function<void(const QColor&)> apply) {
+    new ReadableInk(widget, onLight, onDark, std::move(apply));
+}
+
+void KeepReadable(QWidget* widget, QPalette::ColorRole role, const QColor& onLight,
+                  const QColor& onDark) {
+    FollowBackground(widget, onLight, onDark, [widget, role](const QColor& ink) {
+        // Setting the colour it has would only send another palette change.
+        if (widget->palette().color(role) != ink) {
+            QPalette palette = widget->palette();
+            palette.setColor(role, ink);
+            widget->setPalette(palette);
+        }
+    });
+}
+
+void UseNavyInk(QWidget* label) {
+    KeepReadable(label, QPalette::WindowText, QColor(0, 51, 102), QColor(0xa8, 0xd4, 0xff));
+}
 
 void CentreOver(QWidget* dialog, const QWidget* anchor, double topDivisor) {
     // Before the dialog is first shown its frame is not known; its own size
@@ -35,8 +113,17 @@ void CentreOver(QWidget* dialog, const QWidget* anchor, double topDivisor) {
 QLabel* LinkLabel(const QString& url, const QString& shown, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<a href=\"%1\" style=\"color:#1a5fb4;\">%2</a>")
-                       .arg(url.toHtmlEscaped(), shown.toHtmlEscaped()));
+    // The link's colour is written into its text: a label takes its links'
+    // colour from the palette only when it reads the text.
+    FollowBackground(label, QColor(0x1a, 0x5f, 0xb4), QColor(0x8c, 0xc4, 0xff),
+                     [label, url, shown](const QColor& ink) {
+                         const QString text =
+                             QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%3</a>")
+                                 .arg(url.toHtmlEscaped(), ink.name(), shown.toHtmlEscaped());
+                         if (label->text() != text) {
+                             label->setText(text);
+                         }
+                     });
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     return label;

@@ -1,10 +1,13 @@
 // What every small dialog of the game shares: centring over the window that
-// opened it, the game's own mouse cursor, link labels and the "File Error"
-// text.
+// opened it, the game's own mouse cursor, link labels, colours that read on a
+// light and a dark desktop palette, and the "File Error" text.
 #pragma once
 
+#include <QColor>
 #include <QCursor>
+#include <QPalette>
 #include <QString>
+#include <functional>
 #include <string>
 
 class QFrame;
@@ -33,6 +36,31 @@ struct LinkRows {
     QLabel* lblemail;
 };
 LinkRows MakeLinkRows(QFrame* frame);
+
+// The contrast of two colours as the web's accessibility guidelines measure
+// it: 1 for equal colours up to 21 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Of `first` and `second`, the colour that stands out more from `against`.
+QColor MoreDistinct(const QColor& against, const QColor& first, const QColor& second);
+
+// Calls `apply` with `onLight` or `onDark`, whichever stands out more from
+// `widget`'s background, now and whenever that background changes with the
+// desktop palette.
+void FollowBackground(QWidget* widget, const QColor& onLight, const QColor& onDark,
+                      std::function<void(const QColor&)> apply);
+
+// Gives `widget` the colour `onLight` or `onDark` for its `role` (its text or
+// its links), whichever stands out more from the widget's background, and
+// chooses again whenever that background changes with the desktop palette.
+// A text of a fixed colour thus stays readable on a dark desktop while it
+// looks as it was made on a light one.
+void KeepReadable(QWidget* widget, QPalette::ColorRole role, const QColor& onLight,
+                  const QColor& onDark);
+
+// The navy of the welcome and about titles and of the top-score message,
+// kept readable (see KeepReadable).
+void UseNavyInk(QWidget* label);
 
 // Keeps a window without a parent above `owner`'s window on screen. Used for
 // the boxes that must stay usable while the board window is disabled.

@@ -94,7 +94,7 @@ frmTheWinerIs::frmTheWinerIs(const game::WinnerTexts& texts, const game::Program
     winnerFont.setPointSizeF(winnerFont.pointSizeF() * 1.6);
     lblWiner->setFont(winnerFont);
     lblWiner->setAlignment(Qt::AlignCenter);
-    lblWiner->setStyleSheet(QStringLiteral("color: rgb(160, 20, 30);"));
+    KeepReadable(lblWiner, QPalette::WindowText, QColor(160, 20, 30), QColor(255, 128, 128));
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -1,6 +1,6 @@
 // The help viewer: our own window showing the help document "QVHelp.html"
 // that lies beside the program. The board's Help Contents command opens it;
-// closing the board window or the welcome dialog closes it.
+// Escape, or closing the board window or the welcome dialog, closes it.
 #pragma once
 
 #include <QPointer>
@@ -30,6 +30,11 @@ public:
     static QString HelpFileName() { return QStringLiteral("QVHelp.html"); }
 
     QTextBrowser* Browser() const { return browser_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // A new desktop palette gives the document the colours that suit it.
+    void changeEvent(QEvent* event) override;
 
 private:
     explicit HelpViewer(const QString& fileName);

@@ -37,7 +37,7 @@ frmAbout::frmAbout(const game::Program& program, QWidget* board) : QDialog(nullp
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.9);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 51, 102);"));
+    UseNavyInk(lblTitle);
 
     lblVersion = new QLabel(QStringLiteral("Version 2.0"), this);
 

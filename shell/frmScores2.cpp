@@ -152,7 +152,7 @@ void frmScores2::BuildControls() {
     QFont bold = lblScore->font();
     bold.setBold(true);
     lblScore->setFont(bold);
-    lblScore->setStyleSheet(QStringLiteral("color: rgb(0, 51, 102);"));
+    UseNavyInk(lblScore);
     lblScore->setGeometry(TwipsToPixels(Margin + 120), TwipsToPixels(ScoreTop),
                           width - 2 * TwipsToPixels(Margin + 120), TwipsToPixels(ScoreHeight));
 

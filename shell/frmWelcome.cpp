@@ -33,7 +33,7 @@ frmWelcome::frmWelcome(game::Program& program) : QDialog(nullptr), program_(prog
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2.2);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 51, 102);"));
+    UseNavyInk(lblTitle);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblVersion = new QLabel(QStringLiteral("Version 2.0"), Frame1);
     lblVersion->setAlignment(Qt::AlignCenter);

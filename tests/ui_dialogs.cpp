@@ -574,7 +574,7 @@ TEST(HelpViewerWindow, MissingHelpFileGivesTheFileErrorMessage) {
     EXPECT_EQ(shell::HelpViewer::Current(), nullptr);
 }
 
-TEST(HelpViewerWindow, OpensTheHelpFileAndQuitClosesIt) {
+TEST(HelpViewerWindow, OpensTheHelpFileAndQuitOrEscapeClosesIt) {
     QTemporaryDir folder;
     QFile help(folder.filePath("QVHelp.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
@@ -591,6 +591,13 @@ TEST(HelpViewerWindow, OpensTheHelpFileAndQuitClosesIt) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
     shell::HelpViewer::Quit(); // nothing open: nothing happens
+
+    // Escape closes it too, from the page that has the focus.
+    ASSERT_TRUE(shell::HelpViewer::ShowContents(folder.path() + "/", nullptr));
+    viewer = shell::HelpViewer::Current();
+    QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
 }
 
 } // namespace
