@@ -69,7 +69,7 @@ public:
 };
 
 // The board's mouse pointer from the cursor file "base.cur" in `appPath` (the
-// program's folder, with or without a trailing "/"). A missing, unreadable or
+// folder of the program's own files, with or without a trailing "/"). A missing, unreadable or
 // malformed file gives the ordinary arrow pointer.
 QCursor LoadBoardCursor(const QString& appPath);
 
