@@ -1,9 +1,9 @@
 // The audio system as the game's sound effects and music use it. Its one
 // implementation, over Qt Multimedia, is a library of its own
 // (libquorvane_audio.so, beside the program or in its installed library
-// folder) that is loaded when the first
-// sound is loaded or played: Qt Multimedia and the audio libraries below it
-// then take no part in start-up. Without the library the game is silent.
+// folder) that is loaded when the first sound is loaded or played: Qt
+// Multimedia and the audio libraries below it then take no part in start-up.
+// Without the library the game is silent.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 // The help viewer: our own window showing the help document "QVHelp.html"
-// among the program's own files (AppPath). The board's Help Contents command opens it;
-// closing the board window or the welcome dialog closes it.
+// among the program's own files (AppPath). The board's Help Contents command
+// opens it; closing the board window or the welcome dialog closes it.
 #pragma once
 
 #include <QPointer>

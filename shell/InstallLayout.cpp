@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 // QUORVANE_DATA_FROM_PROGRAM and QUORVANE_AUDIO_FROM_PROGRAM, the installed
 // folders relative to the installed program's, come from the build's
