@@ -69,8 +69,8 @@ public:
 };
 
 // The board's mouse pointer from the cursor file "base.cur" in `appPath` (the
-// program's folder, with or without a trailing "/"). A missing, unreadable or
-// malformed file gives the ordinary arrow pointer.
+// folder of the program's own files, with or without a trailing "/"). A
+// missing, unreadable or malformed file gives the ordinary arrow pointer.
 QCursor LoadBoardCursor(const QString& appPath);
 
 } // namespace ui

@@ -1,4 +1,4 @@
-// Loads the board's mouse pointer from the cursor file beside the program.
+// Loads the board's mouse pointer from the game's cursor file.
 // Qt reads the picture of a .cur file but not its hot spot, so the hot spot
 // is taken from the file's directory entry here.
 #include "board/Artwork.h"

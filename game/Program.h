@@ -77,8 +77,13 @@ struct Program {
     std::int32_t BoardLeft = 0;
     std::int32_t BoardTop = 0;
 
-    // The program's folder with one trailing '/': sounds, cursor and help.
+    // The folder of the program's own files with one trailing '/': sounds,
+    // cursor, help and fanfare. The program's folder itself, or the data
+    // folder of an install.
     std::string AppPath;
+    // The program's folder with one trailing '/', where earlier versions
+    // kept the top-score tables (in its "scores/" folder).
+    std::string OldScoresPath;
     // The user's data folder for the game with one trailing '/': the
     // top-score tables are kept in its "scores/" folder.
     std::string ScoresPath;

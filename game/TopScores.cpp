@@ -26,7 +26,7 @@ void Game::EnterTopScore() {
     // Tables of an earlier version that the start could not copy (a full
     // disk) are copied before this game's table makes the scores folder;
     // once that folder is there, no start would copy them any more.
-    const std::string adoption = AdoptTopScoreTables(prog.AppPath, prog.ScoresPath);
+    const std::string adoption = AdoptTopScoreTables(prog.OldScoresPath, prog.ScoresPath);
     if (!adoption.empty()) {
         host.MessageBox(adoption, "Open scores", MsgButtons::OK, MsgIcon::Information);
     }

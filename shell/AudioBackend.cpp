@@ -1,5 +1,7 @@
 #include "AudioBackend.h"
 
+#include "InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <cstdio>
@@ -30,8 +32,9 @@ AudioBackend* Audio() {
         backend = nullptr;
         loadTried = false;
     });
-    const QString folder =
-        ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+    const QString folder = ModuleFolder().isEmpty()
+                               ? AudioLibraryFolderFor(QCoreApplication::applicationDirPath())
+                               : ModuleFolder();
     // The library stays loaded for the rest of the process: the backend's
     // code must outlive it.
     QLibrary module(folder + QStringLiteral("/quorvane_audio"));

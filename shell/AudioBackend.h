@@ -1,8 +1,9 @@
 // The audio system as the game's sound effects and music use it. Its one
 // implementation, over Qt Multimedia, is a library of its own
-// (libquorvane_audio.so, beside the program) that is loaded when the first
-// sound is loaded or played: Qt Multimedia and the audio libraries below it
-// then take no part in start-up. Without the library the game is silent.
+// (libquorvane_audio.so, beside the program or in its installed library
+// folder) that is loaded when the first sound is loaded or played: Qt
+// Multimedia and the audio libraries below it then take no part in start-up.
+// Without the library the game is silent.
 #pragma once
 
 #include <QString>
@@ -40,7 +41,8 @@ public:
 // new application object tries the library afresh.
 AudioBackend* Audio();
 
-// The folder the library is looked for in; until set, the program's own.
+// The folder the library is looked for in; until set, the one that
+// AudioLibraryFolderFor finds for the program's folder.
 void SetAudioModuleFolder(const QString& folder);
 
 } // namespace shell

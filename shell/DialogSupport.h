@@ -66,7 +66,7 @@ void UseNavyInk(QWidget* label);
 // the boxes that must stay usable while the board window is disabled.
 void KeepAbove(QWidget* window, const QWidget* owner);
 
-// The game's cursor for a dialog: "base.cur" from the program's folder, or the
+// The game's cursor for a dialog: "base.cur" from the folder `appPath`, or the
 // ordinary arrow when that file is missing or unreadable.
 QCursor DialogCursor(const std::string& appPath);
 

@@ -1,6 +1,7 @@
 // The help viewer: our own window showing the help document "QVHelp.html"
-// that lies beside the program. The board's Help Contents command opens it;
-// Escape, or closing the board window or the welcome dialog, closes it.
+// among the program's own files (AppPath). The board's Help Contents command
+// opens it; Escape, or closing the board window or the welcome dialog,
+// closes it.
 #pragma once
 
 #include <QPointer>
@@ -15,8 +16,8 @@ class HelpViewer : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens the help document in the program's folder `appPath` (with its
-    // trailing '/') at its first page, or brings the open viewer to the front.
+    // Opens the help document in the folder `appPath` (with its trailing
+    // '/') at its first page, or brings the open viewer to the front.
     // A document that cannot be read gives the "File Error" message, shown
     // over `parent`; the return value tells whether the viewer is open.
     static bool ShowContents(const QString& appPath, QWidget* parent);

@@ -1,6 +1,6 @@
 // The game's sound effects: one player that returns at once and one that
 // waits until the sound has ended. A sound is the file
-// <program folder>/QVWAVS/<name>.WAV. A missing or unreadable file, or a
+// <AppPath>/QVWAVS/<name>.WAV. A missing or unreadable file, or a
 // machine without an audio output, plays nothing and never holds the game up.
 // Callers test whether sound is switched on themselves.
 #pragma once
@@ -13,8 +13,8 @@ namespace shell {
 // The names of the seventeen sound effects.
 const QStringList& SoundNames();
 
-// The program folder the sounds are looked for in (AppPath, with its
-// trailing '/'). Until it is set, the executable's folder is used.
+// The folder the sounds are looked for in (AppPath, with its trailing
+// '/'). Until it is set, the executable's folder is used.
 void SetSoundFolder(const QString& appPath);
 QString SoundFilePath(const QString& name);
 

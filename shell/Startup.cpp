@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppInfo.h"
+#include "InstallLayout.h"
 #include "Registry.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -103,13 +104,19 @@ int Main(game::Program& program, const StartupWindows& windows) {
         ShowAlreadyRunning();
         return 0;
     }
-    program.AppPath = AppPathFrom(QCoreApplication::applicationDirPath()).toStdString();
+    // Cursor, help, sounds and fanfare beside the program or where it was
+    // installed with them.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    program.AppPath = DataFolderFor(programFolder).toStdString();
+    program.OldScoresPath = AppPathFrom(programFolder).toStdString();
     // The top scores are the user's own and must outlive a rebuild or a
     // reinstall, and an installed program folder may not be writable.
     program.ScoresPath = ScoresPath().toStdString();
-    // Earlier versions kept the tables beside the program; a player's tables
-    // found there are copied over once, so no top score is left behind.
-    const std::string adoption = game::AdoptTopScoreTables(program.AppPath, program.ScoresPath);
+    // Earlier versions kept the tables beside the program (an install too,
+    // in its bin/), never among its files; a player's tables found there are
+    // copied over once, so no top score is left behind.
+    const std::string adoption =
+        game::AdoptTopScoreTables(program.OldScoresPath, program.ScoresPath);
     if (!adoption.empty()) {
         ShowStartupMessage(QMessageBox::Information, QStringLiteral("Open scores"),
                            QString::fromStdString(adoption));

@@ -1,4 +1,4 @@
-// The program's start-up: one running copy only, the program folder, the
+// The program's start-up: one running copy only, the program's folders, the
 // user's data folder, the options, and then exactly one first window (the welcome dialog, the
 // splash window or the board window). The windows themselves plug in through StartupWindows.
 #pragma once

@@ -12,6 +12,9 @@ int main(int argc, char* argv[]) {
     // like a full disk, instead of ending the program with SIGXFSZ.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // Names the installed desktop entry, so that the desktop shows the
+    // running game's windows under that entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quorvane"));
     ui::UseOverflowIconStyle();
     // One icon for every window of the program, the start-up boxes included.
     shell::SetProgramIconAfterFirstFrame();

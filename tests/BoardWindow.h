@@ -72,6 +72,7 @@ protected:
             tweak(program.Settings);
         }
         program.AppPath = programFolder.appPath();
+        program.OldScoresPath = programFolder.appPath();
         program.ScoresPath = programFolder.appPath();
 
         ui::BoardServices s;

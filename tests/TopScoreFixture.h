@@ -107,6 +107,7 @@ struct Finished {
 
     Finished() {
         t.prog.AppPath = programFolder.appPath();
+        t.prog.OldScoresPath = programFolder.appPath();
         t.prog.ScoresPath = folder.appPath();
         t.prog.Settings.Player1 = FixedText10("Ann");
         file = TopScoreFileName(t.prog.ScoresPath, 2);

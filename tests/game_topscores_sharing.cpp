@@ -115,10 +115,10 @@ TEST(TopScoreAdoption, ATableThatCannotBeCopiedIsTriedAgainAtTheNextStart) {
 
 TEST(TopScoreAdoption, ATableThatCouldNotBeCopiedIsCopiedBeforeAGameMakesTheScoresFolder) {
     Finished f;
-    ASSERT_EQ(WriteTopScoreTable(TopScoreFileName(f.t.prog.AppPath, 2), TableOf({900})), "");
+    ASSERT_EQ(WriteTopScoreTable(TopScoreFileName(f.t.prog.OldScoresPath, 2), TableOf({900})), "");
     {
         const FullDisk full;
-        EXPECT_NE(AdoptTopScoreTables(f.t.prog.AppPath, f.t.prog.ScoresPath), "");
+        EXPECT_NE(AdoptTopScoreTables(f.t.prog.OldScoresPath, f.t.prog.ScoresPath), "");
     }
     // The copy fails again at the game's end, and so does the game's own
     // save: it leaves no scores folder behind, so the next start copies.
@@ -128,7 +128,7 @@ TEST(TopScoreAdoption, ATableThatCouldNotBeCopiedIsCopiedBeforeAGameMakesTheScor
     }
     EXPECT_EQ(f.t.prog.NewScoreOutcome, TopScoreOutcome::NotSaved);
     EXPECT_EQ(FilesIn(f.folder.path()), std::vector<std::string>{});
-    EXPECT_EQ(AdoptTopScoreTables(f.t.prog.AppPath, f.t.prog.ScoresPath), "");
+    EXPECT_EQ(AdoptTopScoreTables(f.t.prog.OldScoresPath, f.t.prog.ScoresPath), "");
     f.t.host.messages.clear();
     EXPECT_EQ(f.Enter(500), 2);
     EXPECT_EQ(f.Stored(), (std::vector<int>{900, 500}));

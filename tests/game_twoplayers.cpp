@@ -247,6 +247,7 @@ TEST(BoardViewer, GameEndedOnTheThirdRollShowsBothFinalTotals) {
     TurnTable t(4, 1, 2);
     TempFolder folder;
     t.prog.AppPath = folder.appPath();
+    t.prog.OldScoresPath = folder.appPath();
     t.prog.ScoresPath = folder.appPath();
     for (int row = 0; row < RowCount; ++row) {
         const int rolls = row == rowFiveOfAKind ? 3 : 1;

@@ -1,4 +1,5 @@
-// Start-up: the program folder, which first window opens for the settings,
+// Start-up: the program folder, where the program finds its files beside
+// itself or installed, which first window opens for the settings,
 // the game's icon on the first window, one running copy only (in-process and
 // with the built program itself), what the program says when its audio
 // library is missing, and the two links.
@@ -6,6 +7,7 @@
 
 #include "shell/AppInfo.h"
 #include "shell/AppWindows.h"
+#include "shell/InstallLayout.h"
 #include "shell/Links.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
@@ -45,6 +47,57 @@ TEST(StartupAppPath, IsTheFolderWithExactlyOneTrailingSlash) {
     EXPECT_EQ(shell::AppPathFrom("/usr/games"), "/usr/games/");
     EXPECT_EQ(shell::AppPathFrom("/opt/quorvane/"), "/opt/quorvane/");
     EXPECT_EQ(shell::AppPathFrom("/"), "/");
+}
+
+// A program folder "bin" in a temporary folder, with the installed folders
+// where the build's configuration puts them relative to it.
+class InstallLayout : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir(root.path()).mkpath("bin")); }
+
+    QString Bin() const { return root.path() + "/bin"; }
+    QString Data() const { return QDir::cleanPath(Bin() + "/" + QUORVANE_DATA_FROM_PROGRAM) + "/"; }
+    QString Audio() const { return QDir::cleanPath(Bin() + "/" + QUORVANE_AUDIO_FROM_PROGRAM); }
+
+    static void Touch(const QString& file) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(InstallLayout, FilesBesideTheProgramComeFirstThenTheInstalledFolder) {
+    // Nothing anywhere: beside the program, where the files are then missing.
+    EXPECT_EQ(shell::DataFolderFor(Bin()), Bin() + "/");
+    // Installed: the data folder relative to the program, whatever its depth.
+    ASSERT_TRUE(QDir().mkpath(Data()));
+    EXPECT_EQ(shell::DataFolderFor(Bin()), Data());
+    EXPECT_EQ(shell::DataFolderFor(Bin() + "/"), Data());
+    // A build folder holds them beside the program; an install found above
+    // it (say into the source tree) does not take their place. Any one of
+    // them beside the program will do.
+    for (const char* name : {"QVHelp.html", "base.cur", "QVWAVS/score.WAV", "win01.mp3"}) {
+        QTemporaryDir other;
+        ASSERT_TRUE(QDir(other.path()).mkpath("bin"));
+        ASSERT_TRUE(
+            QDir().mkpath(QDir::cleanPath(other.path() + "/bin/" + QUORVANE_DATA_FROM_PROGRAM)));
+        Touch(other.path() + "/bin/" + name);
+        EXPECT_EQ(shell::DataFolderFor(other.path() + "/bin"), other.path() + "/bin/") << name;
+    }
+    // A file of the installed folder's name is no folder.
+    ASSERT_TRUE(QDir(Data()).removeRecursively());
+    Touch(QDir::cleanPath(Data()));
+    EXPECT_EQ(shell::DataFolderFor(Bin()), Bin() + "/");
+}
+
+TEST_F(InstallLayout, TheAudioLibraryBesideTheProgramComesFirstThenTheInstalledOne) {
+    EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Bin()) << "loading there says what is missing";
+    Touch(Audio() + "/libquorvane_audio.so");
+    EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Audio());
+    Touch(Bin() + "/libquorvane_audio.so");
+    EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Bin());
 }
 
 TEST(StartupScoresPath, IsTheGamesOwnFolderInTheUsersDataFolder) {

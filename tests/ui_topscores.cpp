@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         program.Settings = game::GameSettings::FirstRunDefaults(); // Yamb, six dice: table 1
         program.AppPath = programFolder.appPath();
+        program.OldScoresPath = programFolder.appPath();
         program.ScoresPath = folder.appPath();
         program.OpenedFromBoard = true;
         program.SoundOn = true;
@@ -74,6 +75,7 @@ protected:
     void EnterAsTheGameDoes(testing_support::Table& t, int score) {
         t.prog.Settings = program.Settings;
         t.prog.AppPath = program.AppPath;
+        t.prog.OldScoresPath = program.OldScoresPath;
         t.prog.ScoresPath = program.ScoresPath;
         t.board.lblGrandTotal.Caption = std::to_string(score);
         t.game.EnterTopScore();
