@@ -2,7 +2,7 @@
 // table whatever stands at its lock's name, tables reached through links,
 // and the tables of an earlier version copied in at the first start.
 #include "OtherGames.h"
-#include "game/TopScoreAdoption.h"
+#include "game/topscores/TopScoreAdoption.h"
 
 #include <functional>
 #include <string_view>

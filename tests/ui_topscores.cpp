@@ -7,7 +7,7 @@
 #include "TempFolder.h"
 #include "TopScoreFixture.h"
 #include "board/Twips.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 #include "shell/HoverCommand.h"
 #include "shell/frmScores2.h"
 
