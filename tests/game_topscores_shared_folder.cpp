@@ -61,35 +61,6 @@ struct LockTakenMeanwhile {
     }
 };
 
-// A bindfs view of a folder beside it: every file shown with mode 0755 and
-// no mode changed, as FAT or CIFS without unix extensions give them, and
-// kernel locks kept per name, as FUSE file systems that give each name of a
-// file a node of its own keep them.
-class BindFsView {
-public:
-    explicit BindFsView(const fs::path& view) : view_(view.string()) {
-        const std::string source = view_ + ".source";
-        fs::create_directories(source);
-        fs::create_directories(view_);
-        mounted_ = RunAsRoot() && std::system(("bindfs -p 0755 --chmod-ignore '" + source + "' '" +
-                                               view_ + "' >/dev/null 2>&1")
-                                                  .c_str()) == 0;
-    }
-    ~BindFsView() {
-        // Lazily: a failed test may still hold a file open there.
-        if (mounted_) {
-            (void)!std::system(("umount -l '" + view_ + "'").c_str());
-        }
-    }
-    BindFsView(const BindFsView&) = delete;
-    BindFsView& operator=(const BindFsView&) = delete;
-    bool Mounted() const { return mounted_; }
-
-private:
-    std::string view_;
-    bool mounted_ = false;
-};
-
 } // namespace
 
 // ---- A scores folder that other users may write ------------------------
