@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -23,8 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a game waits for another game's save before it gives up.
+// How long a game waits for another game's save before it gives up, and
+// how long it sleeps between tries.
 constexpr auto Patience = std::chrono::seconds(5);
+constexpr auto Pause = std::chrono::milliseconds(10);
 
 // The file-creation mask of this process, read without changing it (umask()
 // would, for a moment, for every thread); 022 where it cannot be read.
@@ -78,6 +80,18 @@ bool IsAtName(const std::string& name, int fd) {
     return fd >= 0 && ::fstat(fd, &open) == 0 && StillAt(name, open);
 }
 
+// Holds what stands at `path` without opening it (a link itself, a pipe,
+// another user's file), so that its number is not given to a new file while
+// this game decides about it; -1 with errno set.
+int Pin(const std::string& path, struct stat& found) {
+    const int pin = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (pin >= 0 && ::fstat(pin, &found) != 0) {
+        ::close(pin); // errno stays fstat's
+        return -1;
+    }
+    return pin;
+}
+
 // A lock file of this user's takes the table's group and the mode that lets
 // the table's writers open it. It is never narrowed: a game of a user who
 // could open it may be about to, and would be told its save failed.
@@ -95,9 +109,8 @@ void ShareWithWriters(int fd, const struct stat& lockFile, const fs::path& table
     }
 }
 
-// The errors by which a file system says that it has no kernel locks at all
-// (a network file system without its lock service). Any other error is a
-// fault, not a reason to do without the lock.
+// The errors by which a file system says that it has no kernel locks (a
+// network file system without its lock service); any other is a fault.
 bool NoKernelLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP;
 }
@@ -119,17 +132,7 @@ std::string ProcessSpace() {
     return boot + " " + space.data();
 }
 
-// What a lock file says of its holder: "<boot id> <pid namespace> <process>".
-std::string HolderLine() {
-    const std::string space = ProcessSpace();
-    return (space.empty() ? "- -" : space) + " " + std::to_string(::getpid()) + "\n";
-}
-
 } // namespace
-
-TableLock::~TableLock() {
-    LetGo();
-}
 
 TableLock::Result TableLock::Acquire(const fs::path& table) {
     LetGo();
@@ -140,262 +143,257 @@ TableLock::Result TableLock::Acquire(const fs::path& table) {
     probe_.reset();
     error_ = 0;
     problem_.clear();
-    giveUp_ = Clock::now() + Patience;
-    for (;;) {
-        const Step step = Take(name_, fd_, Removal::UnderMark);
+    const auto giveUp = Clock::now() + Patience;
+    for (int retries = 0;;) {
+        // Looks at what stands at the lock's name, and decides.
+        struct stat found {};
+        const int pin = Pin(name_, found);
+        const int error = pin < 0 ? errno : 0;
+        ProbeFolderToJudge(found);
+        Step step = Step::Wait; // without kernel locks: a live game's lock file
+        if (pin < 0) {
+            step = error == ENOENT ? Publish(name_, fd_) : Fail(error, name_);
+        } else if (Nobodys(name_, found) || (kernel_ && found.st_nlink != 1)) {
+            // A file that has other names too is somebody's file linked here,
+            // not a lock file: its group and mode stay as they are.
+            step = Clear(found);
+        } else if (kernel_) {
+            step = Lock(name_, found, O_RDWR, fd_);
+            if (step == Step::Held) {
+                ShareWithWriters(fd_, found, table_, mode_);
+            }
+        }
+        if (pin >= 0) {
+            ::close(pin);
+        }
         switch (step) {
         case Step::Held: {
-            // While a game holds the lock no other game writes the table, so
-            // old temporary files are ones that a killed game left.
-            const auto now = [this] { return FileSystemNow(Probe()); };
-            RemoveStaleTemporaries(table, now);
-            RemoveStaleTemporaries(name_, now);
-            RemoveStaleTemporaries(MarkName(), now);
+            // Old temporary files are a killed game's: no other game writes
+            // the table now. Their age is the file system's, as a probe shows.
+            const auto now = [this] { return FileSystemNow(ProbeFolder()); };
+            for (const std::string& target : {table.string(), name_, MarkName()}) {
+                RemoveStaleTemporaries(target, now);
+            }
             return Result::Held;
         }
         case Step::Failed:
             return Result::Failed;
+        case Step::NoKernelLocks:
+            kernel_ = false; // games take turns on the lock file's being there
+            [[fallthrough]];
         case Step::Again:
         case Step::Wait:
-            if (Clock::now() >= giveUp_) {
+            if (Clock::now() >= giveUp) {
                 return Result::Busy;
             }
-            if (step == Step::Wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // Sleeps while another game holds the lock, and where what stands
+            // at the name keeps changing (once or twice is nothing unusual).
+            if (step == Step::Wait || ++retries > 2) {
+                std::this_thread::sleep_for(Pause);
             }
             break;
         }
     }
 }
 
-TableLock::Step TableLock::Take(const std::string& path, int& fd, Removal removal) {
-    // What stands at the path is held without opening it (a link itself, a
-    // pipe, another user's file), so that it cannot be removed and its
-    // number given to a new file while this game decides about it.
-    const int pin = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (pin < 0) {
-        return errno == ENOENT ? Publish(path, fd, removal) : Fail(errno, path);
-    }
-    struct stat found {};
-    Step step = Step::Wait;
-    if (::fstat(pin, &found) != 0) {
-        step = Fail(errno, path);
-    } else if (NoLockFile(found) || (!kernel_ && LeftBehind(path, found))) {
-        step = Remove(path, found, removal);
-    } else if (kernel_) {
-        step = Lock(path, found, fd, removal);
-    }
-    ::close(pin);
-    return step;
-}
-
-TableLock::Step TableLock::Lock(const std::string& path, const struct stat& found, int& fd,
-                                Removal removal) {
-    const int opened = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat file {};
-    if (opened < 0 || ::fstat(opened, &file) != 0) {
-        const int error = errno;
-        if (opened >= 0) {
-            ::close(opened);
-        }
-        // Another user's lock file that this user may not open is told: its
-        // owner's games may be holding it.
-        return StillAt(path, found) ? Fail(error, path) : Step::Again;
-    }
-    if (!SameFile(file, found)) {
-        ::close(opened);
-        return Step::Again;
-    }
-    if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(opened);
-        if (error == EWOULDBLOCK || error == EINTR) {
-            return Step::Wait;
-        }
-        if (NoKernelLocks(error)) {
-            kernel_ = false;
-            return Step::Again;
-        }
-        return Fail(error, path);
-    }
-    // The game before this one may have removed the file while this one
-    // waited (a failed first save takes its folder away): a lock on a file
-    // no longer at the name keeps nobody out.
-    if (!StillAt(path, found)) {
-        ::close(opened);
-        return Step::Again;
-    }
-    // A file that has other names too is somebody's file linked here, not a
-    // lock file: its group and mode stay as they are. Nobody holds it (a
-    // game publishing a lock file holds it before it has a name), so it is
-    // removed from the name.
-    if (file.st_nlink != 1) {
-        const Step step = Remove(path, found, removal, true);
-        ::close(opened);
-        return step;
-    }
-    ShareWithWriters(opened, found, table_, mode_);
-    fd = opened;
-    return Step::Held;
-}
-
-TableLock::Step TableLock::Publish(const std::string& path, int& fd, Removal removal) {
+TableLock::Step TableLock::Publish(const std::string& path, int& fd) {
     std::string temporary;
-    const int opened = MakeTemporaryFile(path, 0600, temporary);
-    if (opened < 0) {
+    int made = MakeTemporaryFile(path, 0600, temporary);
+    if (made < 0) {
         return Fail(errno, path); // ENOENT: the folder is gone
     }
-    const int made = ReadyToPublish(opened);
-    if (made < 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Fail(error, path);
-    }
+    Step step = Ready(made, path);
     // A link to the finished file takes the name only where nothing stands.
-    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    bool placed = step == Step::Held && ::link(temporary.c_str(), path.c_str()) == 0;
     const int error = errno;
     ::unlink(temporary.c_str());
-    if (linked && IsAtName(path, made)) {
+    if (step == Step::Held && !placed && (error == EPERM || error == EOPNOTSUPP)) {
+        // A file system without hard links: the file is made at the name.
+        // Such file systems give all files one mode, so nobody sees this one
+        // with another; a game that locks it before this one does holds it.
+        ::close(made);
+        made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        step = made < 0 ? (errno == EEXIST ? Step::Again : Fail(errno, path)) : Ready(made, path);
+        placed = step == Step::Held;
+    }
+    struct stat published {};
+    if (placed && ::fstat(made, &published) == 0 && StillAt(path, published)) {
         if (!kernel_) {
             fd = made; // without kernel locks, the file's being there is the lock
             return Step::Held;
         }
-        // Some file systems keep kernel locks per name, not per file (FUSE
-        // ones that give each name of a file a node of its own): a lock taken
-        // under the temporary name keeps out nobody who opens the lock's
-        // name. The file is taken through its name, as any game takes it;
-        // another game may be first.
-        struct stat published {};
-        const bool known = ::fstat(made, &published) == 0;
+        // Some file systems keep kernel locks per name (FUSE ones that give
+        // each name of a file a node of its own), so the file is taken through
+        // its name as any game takes it; another game may be first. It is
+        // this game's by its identity, held open meanwhile: such file systems
+        // count the temporary name for a while after it is gone.
+        ::flock(made, LOCK_UN);
+        step = Lock(path, published, O_RDWR, fd);
+    } else if (step == Step::Held) {
+        step = placed || error == EEXIST ? Step::Again : Fail(error, path);
+    }
+    if (made >= 0) {
         ::close(made);
-        return known ? Lock(path, published, fd, removal) : Step::Again;
     }
-    ::close(made);
-    if (linked) {
-        return Step::Again;
-    }
-    if (error == EPERM || error == EOPNOTSUPP) {
-        // A file system without hard links: the file is made at the name.
-        // Such file systems give all files one mode, so nobody sees this one
-        // with another; a game that locks it before this one does holds it.
-        fd = ReadyToPublish(
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (fd >= 0) {
-            return Step::Held;
-        }
-        return errno == EEXIST || errno == EWOULDBLOCK ? Step::Again : Fail(errno, path);
-    }
-    return error == EEXIST ? Step::Again : Fail(error, path);
+    return step;
 }
 
-TableLock::Step TableLock::Remove(const std::string& path, const struct stat& found,
-                                  Removal removal, bool lockedHere) {
-    // Games clear the lock's name one at a time, each while it holds the
-    // mark, and only while what the name holds is still nobody's: one that
-    // removed a lock that another game had put there meanwhile would let two
-    // games write at once.
-    int mark = -1;
-    if (removal == Removal::UnderMark) {
-        const Step step = Take(MarkName(), mark, Removal::AtOnce);
-        if (step != Step::Held) {
-            return step;
-        }
-    }
-    Step result = Step::Again;
-    if ((mark < 0 || IsAtName(MarkName(), mark)) && StillNobodys(path, found, lockedHere) &&
-        (S_ISDIR(found.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) != 0 &&
-        errno != ENOENT) {
-        // A folder that holds files; another user's file in a folder where
-        // only owners may remove files.
-        result = Fail(errno, path);
-    }
-    if (mark >= 0) {
-        if (IsAtName(MarkName(), mark)) {
-            ::unlink(MarkName().c_str());
-        }
-        ::close(mark);
-    }
-    return result;
-}
-
-int TableLock::ReadyToPublish(int fd) {
-    if (fd < 0) {
-        return -1;
-    }
+TableLock::Step TableLock::Ready(int fd, const std::string& path) {
     if (kernel_ && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (!NoKernelLocks(errno)) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return -1;
-        }
-        kernel_ = false;
+        return errno == EWOULDBLOCK   ? Step::Wait
+               : NoKernelLocks(errno) ? Step::NoKernelLocks
+                                      : Fail(errno, path);
     }
-    // Where it cannot be written, the file is judged by its age alone.
-    const std::string holder = HolderLine();
+    // It names its holder: "<boot id> <pid namespace> <process>". Where that
+    // cannot be written, the file is judged by its age alone.
+    const std::string space = ProcessSpace();
+    const std::string holder =
+        (space.empty() ? "- -" : space) + " " + std::to_string(::getpid()) + "\n";
     (void)WriteAll(fd, reinterpret_cast<const unsigned char*>(holder.data()), holder.size());
     struct stat made {};
     if (::fstat(fd, &made) == 0) {
         ShareWithWriters(fd, made, table_, mode_);
     }
-    return fd;
+    return Step::Held;
 }
 
-bool TableLock::StillNobodys(const std::string& path, const struct stat& found, bool lockedHere) {
-    // What stands there is judged again right before it goes: where files
-    // are only looked at (FUSE, network file systems), the number of a file
-    // removed meanwhile may already be a newer lock file's, which its holder
-    // holds.
-    if (lockedHere) {
-        return StillAt(path, found);
+TableLock::Step TableLock::Lock(const std::string& path, const struct stat& found, int access,
+                                int& fd) {
+    const int opened = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat file {};
+    Step step = Step::Held;
+    if (opened < 0 || ::fstat(opened, &file) != 0) {
+        // Another user's lock file that this user may not open is told: its
+        // owner's games may be holding it.
+        const int error = errno;
+        step = StillAt(path, found) ? Fail(error, path) : Step::Again;
+    } else if (!SameFile(file, found)) {
+        step = Step::Again;
+    } else if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        step = error == EWOULDBLOCK || error == EINTR ? Step::Wait
+               : NoKernelLocks(error)                 ? Step::NoKernelLocks
+                                                      : Fail(error, path);
+    } else if (!StillAt(path, found)) {
+        // The game before this one may have removed the file while this one
+        // waited (a failed first save takes its folder away): a lock on a
+        // file no longer at the name keeps nobody out.
+        step = Step::Again;
     }
+    if (step == Step::Held) {
+        fd = opened;
+    } else if (opened >= 0) {
+        ::close(opened);
+    }
+    return step;
+}
+
+TableLock::Step TableLock::Clear(const struct stat& found) {
+    // Games clear the name one at a time, and only while what it holds is
+    // still nobody's: one that removed a lock that another game had put there
+    // meanwhile would let two games write at once.
+    int mark = -1;
+    Step step = TakeMark(mark);
+    if (step != Step::Held) {
+        return step;
+    }
+    step = IsAtName(MarkName(), mark) ? Remove(name_, found) : Step::Again;
+    // The mark goes only while it is still this game's: without kernel
+    // locks, a game stopped for a minute may have lost it to another game.
+    if (IsAtName(MarkName(), mark)) {
+        ::unlink(MarkName().c_str());
+    }
+    ::close(mark);
+    return step;
+}
+
+TableLock::Step TableLock::TakeMark(int& fd) {
+    const std::string mark = MarkName();
+    struct stat found {};
+    const int pin = Pin(mark, found);
+    if (pin < 0) {
+        return errno == ENOENT ? Publish(mark, fd) : Fail(errno, mark);
+    }
+    ProbeFolderToJudge(found);
+    // A mark there is never taken over: once no game holds it (a killed
+    // game's, or anything else) it goes, and the next try puts this game's.
+    const Step step = kernel_ || Nobodys(mark, found) ? Remove(mark, found) : Step::Wait;
+    ::close(pin);
+    return step;
+}
+
+TableLock::Step TableLock::Remove(const std::string& path, const struct stat& found) {
+    // What no game locks is judged again right before it goes: where files
+    // are only looked at (FUSE, network file systems), a file removed
+    // meanwhile may have passed its number to a newer lock file. A plain file
+    // that a game may hold goes once this game holds its kernel lock (a game
+    // publishing a file holds it before it has a name), opened for reading.
+    int held = -1;
     struct stat now {};
-    return ::lstat(path.c_str(), &now) == 0 &&
-           (NoLockFile(now) || (!kernel_ && LeftBehind(path, now)));
+    Step step = Step::Held;
+    if (!Nobodys(path, found)) {
+        step = Lock(path, found, O_RDONLY, held);
+    } else if (::lstat(path.c_str(), &now) != 0 || !Nobodys(path, now)) {
+        step = Step::Again;
+    }
+    // A name already gone is no failure: another game removed it first.
+    if (step == Step::Held &&
+        (S_ISDIR(found.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) != 0 &&
+        errno != ENOENT) {
+        // A folder that holds files; another user's file in a folder where
+        // only owners may remove files.
+        step = Fail(errno, path);
+    }
+    if (held >= 0) {
+        ::close(held);
+    }
+    return step == Step::Held ? Step::Again : step;
 }
 
-bool TableLock::NoLockFile(const struct stat& found) {
+bool TableLock::Nobodys(const std::string& path, const struct stat& found) const {
     // Only a plain file is a lock file, and only one that nobody may merely
-    // read, where the file system keeps the modes files are given: where it
-    // gives every file one mode, every lock file would look like one that
-    // somebody may only read.
-    return !S_ISREG(found.st_mode) || (SomeMayOnlyRead(found.st_mode) && Probe().ModesKept);
+    // read where the file system keeps modes: where it gives every file one
+    // mode, every lock file would look like one that somebody may only read.
+    return !S_ISREG(found.st_mode) ||
+           (SomeMayOnlyRead(found.st_mode) && probe_ && probe_->ModesKept) ||
+           (!kernel_ && LeftBehind(path, found));
 }
 
-bool TableLock::LeftBehind(const std::string& path, const struct stat& found) {
+bool TableLock::LeftBehind(const std::string& path, const struct stat& found) const {
     // No save takes a minute: by the file system's clock, which gave the
     // file its time and may run apart from this machine's.
     const auto touched =
         std::chrono::system_clock::time_point(std::chrono::seconds(found.st_mtim.tv_sec) +
                                               std::chrono::nanoseconds(found.st_mtim.tv_nsec));
-    if (FileSystemNow(Probe()) - touched > std::chrono::minutes(1)) {
+    if (probe_ && FileSystemNow(*probe_) - touched > std::chrono::minutes(1)) {
         return true;
     }
     // Sooner where its holder ran in this process space and has gone, or is
     // this process, which holds no lock while it looks for one: the file is
     // then one it made while the file system still had kernel locks.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
     std::array<char, 200> text{};
     struct stat read {};
-    const bool same = ::fstat(fd, &read) == 0 && SameFile(read, found) &&
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool same = fd >= 0 && ::fstat(fd, &read) == 0 && SameFile(read, found) &&
                       ::read(fd, text.data(), text.size() - 1) > 0;
-    ::close(fd);
-    std::array<char, 65> boot{};
-    std::array<char, 65> space{};
-    long pid = 0;
-    const std::string here = ProcessSpace();
-    if (!same || here.empty() ||
-        std::sscanf(text.data(), "%64s %64s %ld", boot.data(), space.data(), &pid) != 3 ||
-        pid <= 0 || here != std::string(boot.data()) + " " + space.data()) {
-        return false;
+    if (fd >= 0) {
+        ::close(fd);
     }
-    return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    const std::string space = ProcessSpace() + " ";
+    const long pid = same && space.size() > 1 && std::string_view(text.data()).starts_with(space)
+                         ? std::strtol(text.data() + space.size(), nullptr, 10)
+                         : 0;
+    return pid > 0 &&
+           (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH));
 }
 
-const FolderProbe& TableLock::Probe() {
+void TableLock::ProbeFolderToJudge(const struct stat& found) {
+    if (S_ISREG(found.st_mode) && (SomeMayOnlyRead(found.st_mode) || !kernel_)) {
+        ProbeFolder();
+    }
+}
+
+const FolderProbe& TableLock::ProbeFolder() {
     if (!probe_) {
         probe_ = ProbeBeside(name_, mode_);
     }
