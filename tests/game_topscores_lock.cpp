@@ -1,10 +1,12 @@
 // The table lock's own steps: a file this game has just put at a name is
 // its own however the file system counts its names, what stands at the
-// lock's name is cleared whatever it is, and a game that cannot take the
-// lock pauses between tries.
+// lock's name is cleared whatever it is, a game that cannot take the lock
+// pauses between tries, and the answers of the system calls that mean
+// nothing is wrong are taken as such.
 #include "OtherGames.h"
 
 #include <chrono>
+#include <cstring>
 
 using namespace topscore_testing;
 namespace fs = std::filesystem;
@@ -118,4 +120,107 @@ TEST(TopScoreSharing, AGameThatCannotTakeTheLockPausesBetweenTries) {
     };
     EXPECT_EQ(f.Enter(225), 3);
     EXPECT_LT(tries, 100) << "tries while what stands at the lock's name changed";
+}
+
+TEST(TopScoreSharing, EitherAnswerThatMeansNoKernelLocksHasGamesTakeTurnsWithout) {
+    // A network file system without its lock service answers ENOLCK or
+    // EOPNOTSUPP.
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        Finished f;
+        f.Store({300});
+        const testing_support::FaultsOff restore;
+        testing_support::BeforeCall = [error](std::string_view call, std::string_view) {
+            return call == "flock" ? error : 0;
+        };
+        EXPECT_EQ(f.Enter(250), 2) << std::strerror(error);
+        EXPECT_FALSE(fs::exists(f.file + ".lock")) << "made for the save and removed after it";
+    }
+}
+
+TEST(TopScoreSharing, WhereThereAreNoHardLinksTheLockFileIsMadeAtItsName) {
+    // FAT, exFAT, and CIFS without unix extensions refuse link().
+    for (const bool noLocks : {false, true}) {
+        Finished f;
+        f.Store({300});
+        const testing_support::FaultsOff restore;
+        testing_support::NoLocks = noLocks;
+        testing_support::BeforeCall = [](std::string_view call, std::string_view) {
+            return call == "link" ? EPERM : 0;
+        };
+        EXPECT_EQ(f.Enter(250), 2) << "without kernel locks: " << noLocks;
+        EXPECT_EQ(fs::exists(f.file + ".lock"), !noLocks) << "kept only where there are locks";
+    }
+}
+
+TEST(TopScoreSharing, ANameAnotherGameRemovedFirstIsNoFailure) {
+    Finished f;
+    f.Store({300});
+    const std::string lock = f.file + ".lock";
+    // Right before this game removes what stands at a name, another game
+    // does: a pipe at the lock's name at a save, then at Clear Table the
+    // pipe again and the table.
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    const testing_support::FaultsOff restore;
+    testing_support::BeforeCall = [&](std::string_view call, std::string_view path) {
+        if (call == "unlink" && (path == lock || path == f.file)) {
+            fs::remove(std::string(path));
+        }
+        return 0;
+    };
+    EXPECT_EQ(f.Enter(250), 2);
+    EXPECT_TRUE(f.t.host.messages.empty());
+    fs::remove(lock);
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    EXPECT_EQ(DeleteTopScoreTable(f.file), "");
+}
+
+TEST(TopScoreSharing, AMarkThatIsNoLongerThisGamesIsLeftToTheGameThatHoldsIt) {
+    Finished f;
+    f.Store({300});
+    const std::string lock = f.file + ".lock";
+    const std::string mark = lock + ".clearing";
+    // Without kernel locks, this game stops for a minute as it clears a pipe
+    // from the lock's name: its mark counts as left behind, and another
+    // game puts its own in place.
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    const std::string line = HolderLineOf(::getppid());
+    const Bytes others(line.begin(), line.end());
+    bool taken = false;
+    const testing_support::FaultsOff restore;
+    testing_support::NoLocks = true;
+    testing_support::BeforeCall = [&](std::string_view call, std::string_view path) {
+        if (call == "unlink" && path == lock && !taken) {
+            taken = true;
+            fs::remove(mark);
+            WriteBytes(mark, others);
+        }
+        return 0;
+    };
+    EXPECT_EQ(f.Enter(250), 2);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(ReadBytes(mark), others);
+}
+
+TEST(TopScoreSharing, ALockFileIsOpenedToTheGroupOnceTheTableIs) {
+    const mode_t mask = ::umask(022);
+    Finished f;
+    EXPECT_EQ(f.Enter(250), 1);
+    // The player lets the group write the table: the lock file, which only
+    // the player could open, is the group's too at the next save.
+    ASSERT_EQ(::chmod(f.file.c_str(), 0664), 0);
+    EXPECT_EQ(f.Enter(225), 2);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(f.file + ".lock").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write);
+}
+
+TEST(TopScoreSharing, ALockFileThisGameKeptIsLeftBehindOnceKernelLocksAreGone) {
+    Finished f;
+    EXPECT_EQ(f.Enter(250), 1);
+    // The lock file, kept for later games and naming this game, stays when
+    // the file server's lock service stops.
+    const testing_support::FaultsOff restore;
+    testing_support::NoLocks = true;
+    EXPECT_EQ(f.Enter(225), 2);
 }

@@ -170,6 +170,7 @@ struct LiveHolderCase {
     mode_t everyFileMode; // 0 where the file system keeps modes
     int clockAhead;       // seconds this machine's clock runs ahead of the file system's
     bool elsewhere;       // on another machine of this one's host name
+    bool mark = false;    // it holds the mark, clearing a pipe from the lock's name
 };
 
 void PrintTo(const LiveHolderCase& holder, std::ostream* out) {
@@ -184,6 +185,10 @@ TEST_P(TopScoreLiveHolder, ItsLockIsLeftToItAndTheSaveWaits) {
     Finished f;
     f.Store({300});
     const std::string lock = f.file + ".lock";
+    const std::string held = holder.mark ? lock + ".clearing" : lock;
+    if (holder.mark) {
+        ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    }
     const testing_support::FaultsOff restore;
     testing_support::NoLocks = holder.noLocks;
     if (holder.everyFileMode != 0) {
@@ -196,15 +201,15 @@ TEST_P(TopScoreLiveHolder, ItsLockIsLeftToItAndTheSaveWaits) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         const std::string line = holder.elsewhere ? elsewhere : HolderLineOf(::getpid());
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const int fd = ::open(held.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
         const bool locked = holder.noLocks || ::flock(fd, LOCK_EX) == 0;
         const bool written = ::write(fd, line.data(), line.size()) > 0;
-        const ino_t mine = InodeAt(lock);
+        const ino_t mine = InodeAt(held);
         (void)!::write(ready[1], "r", 1);
         ::usleep(300'000);
-        const bool kept = fd >= 0 && locked && written && InodeAt(lock) == mine;
+        const bool kept = fd >= 0 && locked && written && InodeAt(held) == mine;
         if (holder.noLocks) {
-            ::unlink(lock.c_str());
+            ::unlink(held.c_str());
         }
         ::_exit(kept ? 0 : 1);
     }
@@ -224,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
     WhereItsLockMightBeTakenForNobodys, TopScoreLiveHolder,
     ::testing::Values(LiveHolderCase{"EveryFileOneMode", false, 0755, 0, false},
                       LiveHolderCase{"NoLocksOnAMachineOfTheSameName", true, 0, 0, true},
-                      LiveHolderCase{"NoLocksAndThisMachinesClockAhead", true, 0, 120, false}),
+                      LiveHolderCase{"NoLocksAndThisMachinesClockAhead", true, 0, 120, false},
+                      LiveHolderCase{"NoLocksAndAGameClearingTheLockName", true, 0, 0, false,
+                                     true}),
     [](const ::testing::TestParamInfo<LiveHolderCase>& info) { return info.param.name; });
 
 TEST(TopScoreSharing, WithoutKernelLocksALockLostMeanwhileIsNeitherWrittenUnderNorRemoved) {
