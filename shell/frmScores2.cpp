@@ -7,7 +7,7 @@
 #include "Sound.h"
 #include "board/Artwork.h"
 #include "board/Twips.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 
 #include <QCheckBox>
 #include <QEvent>

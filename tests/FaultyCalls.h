@@ -25,12 +25,12 @@ extern bool NoReplaceUnsupported;
 // that succeeds, and then cleared.
 extern std::function<void(const char* to)> AfterNextRename;
 
-// When set, called before each flock(), fchmod(), fsync(), rename(),
+// When set, called before each flock(), fchmod(), fsync(), link(), rename(),
 // unlink() and readlink() (readlinkat() too, as "readlink") with the call's
-// name and the path it is given ("" for a file descriptor alone): what
-// another game or user does at that moment. A result other than 0 makes the
-// call fail with that error number. Calls the hook makes itself do not call
-// it again.
+// name and the path it is given (the new name for link(), "" for a file
+// descriptor alone): what another game or user does at that moment. A
+// result other than 0 makes the call fail with that error number. Calls the
+// hook makes itself do not call it again.
 extern std::function<int(std::string_view call, std::string_view path)> BeforeCall;
 
 // How far this machine's clock (CLOCK_REALTIME) runs ahead of the file

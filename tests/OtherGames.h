@@ -1,11 +1,12 @@
 // What the top-score lock tests use to stand in for other games sharing a
-// table: processes that are gone, the lines their lock files hold, and
-// whether a lock file is taken.
+// table: processes that are gone, the lines their lock files hold, whether
+// a lock file is taken, and a FUSE view of a folder.
 #pragma once
 
 #include "FaultyCalls.h"
 #include "TopScoreFixture.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,5 +69,39 @@ inline bool LockIsTaken(const std::string& lock) {
     ::close(fd);
     return taken;
 }
+
+// A bindfs view of a folder beside it. Like FUSE file systems that give
+// each name of a file a node of its own, it keeps kernel locks per name, and
+// for about a second after a file's other name is gone it still counts it.
+// By default every file is shown with mode 0755 and no mode changed, as FAT
+// or CIFS without unix extensions give them; "" mounts it with bindfs's own
+// defaults.
+class BindFsView {
+public:
+    explicit BindFsView(const std::filesystem::path& view,
+                        const std::string& options = "-p 0755 --chmod-ignore")
+        : view_(view.string()) {
+        const std::string source = view_ + ".source";
+        std::filesystem::create_directories(source);
+        std::filesystem::create_directories(view_);
+        mounted_ =
+            RunAsRoot() &&
+            std::system(("bindfs " + options + " '" + source + "' '" + view_ + "' >/dev/null 2>&1")
+                            .c_str()) == 0;
+    }
+    ~BindFsView() {
+        // Lazily: a failed test may still hold a file open there.
+        if (mounted_) {
+            (void)!std::system(("umount -l '" + view_ + "'").c_str());
+        }
+    }
+    BindFsView(const BindFsView&) = delete;
+    BindFsView& operator=(const BindFsView&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    std::string view_;
+    bool mounted_ = false;
+};
 
 } // namespace topscore_testing

@@ -11,7 +11,7 @@
 #include "TempFolder.h"
 #include "game/Game.h"
 #include "game/NumberText.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 
 #include <deque>
 #include <functional>

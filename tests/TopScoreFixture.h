@@ -5,7 +5,7 @@
 
 #include "FakeHost.h"
 #include "TempFolder.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // winner dialog's texts.
 #include "FakeHost.h"
 #include "TempFolder.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 
 #include <gtest/gtest.h>
 

@@ -83,6 +83,12 @@ extern "C" int fsync(int fd) {
     return error != 0 ? Run(error, 0) : static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
+extern "C" int link(const char* from, const char* to) noexcept {
+    const int error = Before("link", to);
+    return error != 0 ? Run(error, 0)
+                      : static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
 extern "C" int unlink(const char* path) noexcept {
     const int error = Before("unlink", path);
     return error != 0 ? Run(error, 0)

@@ -8,7 +8,7 @@
 #include "BoardPicture.h"
 #include "TempFolder.h"
 #include "TurnTable.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 
 #include <gtest/gtest.h>
 

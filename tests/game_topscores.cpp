@@ -2,8 +2,8 @@
 // damaged, foreign or unwritable files do.
 #include "FaultyCalls.h"
 #include "TopScoreFixture.h"
-#include "game/TopScoreAdoption.h"
-#include "game/Windows1252.h"
+#include "game/topscores/TopScoreAdoption.h"
+#include "game/topscores/Windows1252.h"
 
 #include <cerrno>
 #include <random>

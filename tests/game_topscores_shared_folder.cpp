@@ -61,35 +61,6 @@ struct LockTakenMeanwhile {
     }
 };
 
-// A bindfs view of a folder beside it: every file shown with mode 0755 and
-// no mode changed, as FAT or CIFS without unix extensions give them, and
-// kernel locks kept per name, as FUSE file systems that give each name of a
-// file a node of its own keep them.
-class BindFsView {
-public:
-    explicit BindFsView(const fs::path& view) : view_(view.string()) {
-        const std::string source = view_ + ".source";
-        fs::create_directories(source);
-        fs::create_directories(view_);
-        mounted_ = RunAsRoot() && std::system(("bindfs -p 0755 --chmod-ignore '" + source + "' '" +
-                                               view_ + "' >/dev/null 2>&1")
-                                                  .c_str()) == 0;
-    }
-    ~BindFsView() {
-        // Lazily: a failed test may still hold a file open there.
-        if (mounted_) {
-            (void)!std::system(("umount -l '" + view_ + "'").c_str());
-        }
-    }
-    BindFsView(const BindFsView&) = delete;
-    BindFsView& operator=(const BindFsView&) = delete;
-    bool Mounted() const { return mounted_; }
-
-private:
-    std::string view_;
-    bool mounted_ = false;
-};
-
 } // namespace
 
 // ---- A scores folder that other users may write ------------------------
@@ -199,6 +170,7 @@ struct LiveHolderCase {
     mode_t everyFileMode; // 0 where the file system keeps modes
     int clockAhead;       // seconds this machine's clock runs ahead of the file system's
     bool elsewhere;       // on another machine of this one's host name
+    bool mark = false;    // it holds the mark, clearing a pipe from the lock's name
 };
 
 void PrintTo(const LiveHolderCase& holder, std::ostream* out) {
@@ -213,6 +185,10 @@ TEST_P(TopScoreLiveHolder, ItsLockIsLeftToItAndTheSaveWaits) {
     Finished f;
     f.Store({300});
     const std::string lock = f.file + ".lock";
+    const std::string held = holder.mark ? lock + ".clearing" : lock;
+    if (holder.mark) {
+        ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    }
     const testing_support::FaultsOff restore;
     testing_support::NoLocks = holder.noLocks;
     if (holder.everyFileMode != 0) {
@@ -225,15 +201,15 @@ TEST_P(TopScoreLiveHolder, ItsLockIsLeftToItAndTheSaveWaits) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         const std::string line = holder.elsewhere ? elsewhere : HolderLineOf(::getpid());
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const int fd = ::open(held.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
         const bool locked = holder.noLocks || ::flock(fd, LOCK_EX) == 0;
         const bool written = ::write(fd, line.data(), line.size()) > 0;
-        const ino_t mine = InodeAt(lock);
+        const ino_t mine = InodeAt(held);
         (void)!::write(ready[1], "r", 1);
         ::usleep(300'000);
-        const bool kept = fd >= 0 && locked && written && InodeAt(lock) == mine;
+        const bool kept = fd >= 0 && locked && written && InodeAt(held) == mine;
         if (holder.noLocks) {
-            ::unlink(lock.c_str());
+            ::unlink(held.c_str());
         }
         ::_exit(kept ? 0 : 1);
     }
@@ -253,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
     WhereItsLockMightBeTakenForNobodys, TopScoreLiveHolder,
     ::testing::Values(LiveHolderCase{"EveryFileOneMode", false, 0755, 0, false},
                       LiveHolderCase{"NoLocksOnAMachineOfTheSameName", true, 0, 0, true},
-                      LiveHolderCase{"NoLocksAndThisMachinesClockAhead", true, 0, 120, false}),
+                      LiveHolderCase{"NoLocksAndThisMachinesClockAhead", true, 0, 120, false},
+                      LiveHolderCase{"NoLocksAndAGameClearingTheLockName", true, 0, 0, false,
+                                     true}),
     [](const ::testing::TestParamInfo<LiveHolderCase>& info) { return info.param.name; });
 
 TEST(TopScoreSharing, WithoutKernelLocksALockLostMeanwhileIsNeitherWrittenUnderNorRemoved) {

@@ -2,7 +2,7 @@
 // table whatever stands at its lock's name, tables reached through links,
 // and the tables of an earlier version copied in at the first start.
 #include "OtherGames.h"
-#include "game/TopScoreAdoption.h"
+#include "game/topscores/TopScoreAdoption.h"
 
 #include <functional>
 #include <string_view>
@@ -461,25 +461,34 @@ TEST(TopScoreSharing, WithoutKernelLocksAPlaceIsReportedOnlyWhenTheTableHoldsIt)
 TEST(TopScoreSharing, OnlyTemporaryFilesUntouchedForAMinuteAreCleared) {
     Finished f;
     f.Store({300, 200});
-    // One left by a game killed while saving, and two that other games are
-    // writing: a table, and a lock file about to be put in place. Their age
-    // is the file system's, while this machine's clock runs two minutes
-    // ahead.
+    // Three left by games killed while saving (a table, a lock file and a
+    // mark, named as this version and an earlier one name them), and two that other
+    // games are writing: a table, and a lock file about to be put in place.
+    // Their age is the file system's, while this machine's clock runs two
+    // minutes ahead.
     const std::string killed = f.file + ".4242.tmp";
+    const std::string killedNow = f.file + ".lock.a1B2c3D4e5.tmp";
+    const std::string killedClearing = f.file + ".lock.clearing.F6g7H8i9J0.tmp";
     const std::string live = f.file + ".4243.tmp";
-    const std::string publishing = f.file + ".lock.4244.tmp";
+    const std::string publishing = f.file + ".lock.Z9y8X7w6V5.tmp";
     // And one that only looks like a temporary file.
     const std::string backup = f.file + ".backup.tmp";
     WriteBytes(backup, {'b'});
     MakeOld(backup, 120);
     WriteBytes(killed, {'x'});
+    WriteBytes(killedNow, {'x'});
+    WriteBytes(killedClearing, {'x'});
     WriteBytes(live, {'y'});
     WriteBytes(publishing, {'z'});
     MakeOld(killed, 120);
+    MakeOld(killedNow, 120);
+    MakeOld(killedClearing, 120);
     const testing_support::FaultsOff restore;
     testing_support::ClockAhead = std::chrono::seconds(120);
     EXPECT_EQ(f.Enter(250), 2);
     EXPECT_FALSE(fs::exists(killed));
+    EXPECT_FALSE(fs::exists(killedNow));
+    EXPECT_FALSE(fs::exists(killedClearing));
     EXPECT_EQ(ReadBytes(live), (Bytes{'y'}));
     EXPECT_EQ(ReadBytes(publishing), (Bytes{'z'}));
     EXPECT_EQ(ReadBytes(backup), (Bytes{'b'}));

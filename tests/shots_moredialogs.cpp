@@ -3,7 +3,7 @@
 // (default "shots"); run under a real X server with QT_QPA_PLATFORM=xcb.
 #include "TempFolder.h"
 #include "game/Program.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 #include "shell/frmOptions.h"
 #include "shell/frmScores2.h"
 #include "shell/frmWelcome.h"

@@ -9,7 +9,7 @@
 #include "Windows1252.h"
 #include "board/ScoreDate.h"
 #include "board/Twips.h"
-#include "game/TopScoreFile.h"
+#include "game/topscores/TopScoreFile.h"
 #include "shell/HoverCommand.h"
 #include "shell/frmScores2.h"
 

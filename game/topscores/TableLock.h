@@ -7,7 +7,6 @@
 
 #include "SafeFile.h"
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,10 +26,10 @@ public:
     TableLock() = default;
     TableLock(const TableLock&) = delete;
     TableLock& operator=(const TableLock&) = delete;
-    ~TableLock();
+    ~TableLock() { LetGo(); }
 
     // `table` is the table's file with its links followed. Waits a few
-    // seconds at most for another game to finish.
+    // seconds at most for another game to finish, sleeping between tries.
     //
     // The lock file is only ever put at its name whole (its group, mode and
     // holder already given) and without replacing anything, and a lock is
@@ -69,37 +68,39 @@ public:
     void RemoveAndLetGo();
 
 private:
-    enum class Step { Held, Again, Wait, Failed };
-    // How what no game holds is removed from a name: the lock's under the
-    // mark "<lock>.clearing", so that games clear it one at a time; the
-    // mark's own at once.
-    enum class Removal { UnderMark, AtOnce };
+    // What one try at a name came to. No try waits: Acquire alone sleeps.
+    enum class Step {
+        Held,          // the file's descriptor is given
+        Again,         // what stands there changed or was removed: look again
+        Wait,          // another game holds it
+        NoKernelLocks, // flock() says the file system has none
+        Failed,        // Error() and Problem() tell why
+    };
 
-    // One try at the lock that a file at `path` stands for (the lock's or
-    // the mark's), without waiting: Held with the file's descriptor in
-    // `fd`, Wait while another game holds it, Again when what stands there
-    // changed meanwhile or was removed.
-    Step Take(const std::string& path, int& fd, Removal removal);
-    Step Lock(const std::string& path, const struct stat& found, int& fd, Removal removal);
-    Step Publish(const std::string& path, int& fd, Removal removal);
-    // Removes what stands at `path` while it is still nothing that a game
-    // holds; where `lockedHere` (this game holds `found` but will not take
-    // it), while it is still `found`.
-    Step Remove(const std::string& path, const struct stat& found, Removal removal,
-                bool lockedHere = false);
-    bool StillNobodys(const std::string& path, const struct stat& found, bool lockedHere);
-    // Makes the new file `fd` ready to be published: locked where the file
-    // system has kernel locks (nobody else knows it yet, so its lock is
-    // free), naming its holder, with the table's group and writers. Returns
-    // `fd`, or -1 with errno set and the file closed.
-    int ReadyToPublish(int fd);
-    // Whether what stands at a lock's name is nothing that a game locks.
-    bool NoLockFile(const struct stat& found);
-    // Without kernel locks: whether the lock file `found` at `path` was left
-    // by a game that no longer holds it.
-    bool LeftBehind(const std::string& path, const struct stat& found);
-    // What the file system of the lock's folder does, looked at once a save.
-    const FolderProbe& Probe();
+    // Puts a new file of this game's at `path` (the lock's or the mark's) where
+    // nothing stands, made Ready() first: locked where there are kernel locks
+    // (nobody knows it yet), naming its holder, with the table's group and writers.
+    Step Publish(const std::string& path, int& fd);
+    Step Ready(int fd, const std::string& path);
+    // Takes the kernel lock of `found` at `path`, opened with `access`, if free.
+    Step Lock(const std::string& path, const struct stat& found, int access, int& fd);
+    // Removes `found`, which no game holds, from the lock's name while this
+    // game holds the mark "<lock>.clearing".
+    Step Clear(const struct stat& found);
+    // One try at the mark: this game's own is put where nothing stands, and
+    // what stands there that no game holds is removed at once.
+    Step TakeMark(int& fd);
+    // Removes `found` from `path` while it is still nobody's, never changed.
+    Step Remove(const std::string& path, const struct stat& found);
+    // Whether `found` at `path` is nothing that a game holds: no lock file
+    // at all, or without kernel locks one that its holder left behind. A
+    // file judged by its mode or age is judged by what the probe saw.
+    bool Nobodys(const std::string& path, const struct stat& found) const;
+    bool LeftBehind(const std::string& path, const struct stat& found) const;
+    // Make a file beside the lock for a moment, once a save, to see what the
+    // folder's file system does: where `found` is judged by its mode or age.
+    void ProbeFolderToJudge(const struct stat& found);
+    const FolderProbe& ProbeFolder();
     std::string MarkName() const { return name_ + ".clearing"; }
     Step Fail(int error, const std::string& path);
     void LetGo();
@@ -112,7 +113,6 @@ private:
     std::optional<FolderProbe> probe_;
     int error_ = 0;
     std::string problem_;
-    std::chrono::steady_clock::time_point giveUp_;
 };
 
 } // namespace game
