@@ -3,11 +3,11 @@
 //   QUORVANE_ART_SHEET=/tmp/art.png build/tests/ui_tests --gtest_filter='ArtworkSheet.*'
 #include "board/Artwork.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using ui::Artwork;
