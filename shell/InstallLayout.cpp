@@ -21,21 +21,22 @@ QString Installed(const QString& programFolder, const char* relative) {
 
 } // namespace
 
+bool IsBuildFolder(const QString& programFolder) {
+    return QFileInfo::exists(AppPathFrom(programFolder) + BuildFolderMark());
+}
+
 QString DataFolderFor(const QString& programFolder) {
-    const QString beside = AppPathFrom(programFolder);
-    for (const char* name : {"QVHelp.html", "base.cur", "QVWAVS", "win01.mp3"}) {
-        if (QFileInfo::exists(beside + QLatin1String(name))) {
-            return beside;
-        }
-    }
     const QString installed = Installed(programFolder, QUORVANE_DATA_FROM_PROGRAM);
-    return QFileInfo(installed).isDir() ? installed + '/' : beside;
+    if (!IsBuildFolder(programFolder) && QFileInfo(installed).isDir()) {
+        return installed + '/';
+    }
+    return AppPathFrom(programFolder);
 }
 
 QString AudioLibraryFolderFor(const QString& programFolder) {
-    const QString name = QStringLiteral("/libquorvane_audio.so");
     const QString installed = Installed(programFolder, QUORVANE_AUDIO_FROM_PROGRAM);
-    if (!QFileInfo::exists(programFolder + name) && QFileInfo::exists(installed + name)) {
+    if (!IsBuildFolder(programFolder) &&
+        QFileInfo::exists(installed + QStringLiteral("/libquorvane_audio.so"))) {
         return installed;
     }
     return programFolder;

@@ -1,4 +1,4 @@
-// Where the program finds the files it brings along: beside itself, as in the
+// Where the program finds the files it brings along: beside itself in the
 // build folder, or where an install put them, relative to the program's own
 // folder (share/quorvane/ for the data and lib/quorvane/ for the audio
 // library, as the build was configured), so that a staged or moved install
@@ -9,16 +9,23 @@
 
 namespace shell {
 
+// The file by which the build marks the folder it builds the program in;
+// an install never copies it.
+inline QString BuildFolderMark() {
+    return QStringLiteral("quorvane-build-folder");
+}
+
 // The folder of the cursor, help document, sounds and fanfare, with one
-// trailing '/': `programFolder` itself when any of them lies there, else the
-// installed data folder relative to it when that exists, else
-// `programFolder`, where the missing files are then looked for in vain.
+// trailing '/': the installed data folder relative to `programFolder` when
+// that exists and `programFolder` is no build folder, else `programFolder`
+// itself. So an install never takes the files that an older install left
+// beside the program, and a build folder never takes an install's.
 QString DataFolderFor(const QString& programFolder);
 
-// The folder that holds the audio library, without a trailing '/':
-// `programFolder` itself when the library lies there, else the installed
-// library folder relative to it when the library lies there, else
-// `programFolder`, where loading it then fails and says so.
+// The folder that holds the audio library, without a trailing '/': the
+// installed library folder relative to `programFolder` when the library lies
+// there and `programFolder` is no build folder, else `programFolder`, where
+// loading it fails and says so if it is missing.
 QString AudioLibraryFolderFor(const QString& programFolder);
 
 } // namespace shell

@@ -68,35 +68,22 @@ protected:
     QTemporaryDir root;
 };
 
-TEST_F(InstallLayout, FilesBesideTheProgramComeFirstThenTheInstalledFolder) {
+TEST_F(InstallLayout, AnInstallTakesItsInstalledFoldersAndABuildFolderItsOwn) {
     // Nothing anywhere: beside the program, where the files are then missing.
     EXPECT_EQ(shell::DataFolderFor(Bin()), Bin() + "/");
-    // Installed: the data folder relative to the program, whatever its depth.
+    EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Bin()) << "loading there says what is missing";
+    // Installed, with what an older install left beside the program: the
+    // installed folders, whatever the depth.
+    Touch(Bin() + "/QVHelp.html");
+    Touch(Bin() + "/libquorvane_audio.so");
+    Touch(Audio() + "/libquorvane_audio.so");
     ASSERT_TRUE(QDir().mkpath(Data()));
     EXPECT_EQ(shell::DataFolderFor(Bin()), Data());
     EXPECT_EQ(shell::DataFolderFor(Bin() + "/"), Data());
-    // A build folder holds them beside the program; an install found above
-    // it (say into the source tree) does not take their place. Any one of
-    // them beside the program will do.
-    for (const char* name : {"QVHelp.html", "base.cur", "QVWAVS/score.WAV", "win01.mp3"}) {
-        QTemporaryDir other;
-        ASSERT_TRUE(QDir(other.path()).mkpath("bin"));
-        ASSERT_TRUE(
-            QDir().mkpath(QDir::cleanPath(other.path() + "/bin/" + QUORVANE_DATA_FROM_PROGRAM)));
-        Touch(other.path() + "/bin/" + name);
-        EXPECT_EQ(shell::DataFolderFor(other.path() + "/bin"), other.path() + "/bin/") << name;
-    }
-    // A file of the installed folder's name is no folder.
-    ASSERT_TRUE(QDir(Data()).removeRecursively());
-    Touch(QDir::cleanPath(Data()));
-    EXPECT_EQ(shell::DataFolderFor(Bin()), Bin() + "/");
-}
-
-TEST_F(InstallLayout, TheAudioLibraryBesideTheProgramComesFirstThenTheInstalledOne) {
-    EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Bin()) << "loading there says what is missing";
-    Touch(Audio() + "/libquorvane_audio.so");
     EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Audio());
-    Touch(Bin() + "/libquorvane_audio.so");
+    // A build folder takes its own files, whatever is installed above it.
+    Touch(Bin() + "/" + shell::BuildFolderMark());
+    EXPECT_EQ(shell::DataFolderFor(Bin()), Bin() + "/");
     EXPECT_EQ(shell::AudioLibraryFolderFor(Bin()), Bin());
 }
 
