@@ -1,6 +1,6 @@
 #include "ScoreDate.h"
 
-#include "Windows1252.h"
+#include "game/topscores/Windows1252.h"
 
 #include <vector>
 

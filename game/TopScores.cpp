@@ -2,8 +2,8 @@
 // and dice count in play.
 #include "Game.h"
 #include "NumberText.h"
-#include "TopScoreAdoption.h"
-#include "TopScoreFile.h"
+#include "topscores/TopScoreAdoption.h"
+#include "topscores/TopScoreFile.h"
 
 namespace game {
 

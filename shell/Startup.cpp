@@ -7,12 +7,12 @@
 #include "SingleInstance.h"
 #include "Sound.h"
 
+#include "game/topscores/TopScoreAdoption.h"
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <TopScoreAdoption.h>
 #include <cstdio>
 
 namespace shell {

@@ -6,10 +6,10 @@
 #include "ModalAnswers.h"
 #include "TempFolder.h"
 #include "TopScoreFixture.h"
-#include "Windows1252.h"
 #include "board/ScoreDate.h"
 #include "board/Twips.h"
 #include "game/topscores/TopScoreFile.h"
+#include "game/topscores/Windows1252.h"
 #include "shell/HoverCommand.h"
 #include "shell/frmScores2.h"
 
