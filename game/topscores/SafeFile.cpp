@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string_view>
 
@@ -15,6 +17,17 @@
 namespace fs = std::filesystem;
 
 namespace game {
+
+mode_t CreationMask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+        }
+    }
+    return 022;
+}
 
 std::string ErrorText(int error) {
     return std::error_code(error, std::generic_category()).message();

@@ -19,6 +19,10 @@ namespace game {
 // The system's description of an error number ("Permission denied").
 std::string ErrorText(int error);
 
+// The file-creation mask of this process, read without changing it (umask()
+// would, for a moment, for every thread); 022 where it cannot be read.
+mode_t CreationMask();
+
 // Writes all of `size` bytes to `fd`, going on after interrupted or partial
 // writes; false with errno set when a write fails.
 bool WriteAll(int fd, const unsigned char* bytes, std::size_t size);

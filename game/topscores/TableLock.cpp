@@ -28,19 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto Patience = std::chrono::seconds(5);
 constexpr auto Pause = std::chrono::milliseconds(10);
 
-// The file-creation mask of this process, read without changing it (umask()
-// would, for a moment, for every thread); 022 where it cannot be read.
-mode_t CreationMask() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) {
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
-        }
-    }
-    return 022;
-}
-
 // A lock file may be opened by its owner and by whoever else may write the
 // table: anyone who can open it can hold its lock, and somebody who may only
 // read the table must not be able to keep its writers waiting. A table still
@@ -115,11 +102,9 @@ bool NoKernelLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP;
 }
 
-// This run of this machine's kernel and this process's space of process
-// numbers in it: a holder named in the same space can be looked for with
-// kill(). Every start of every machine has a boot id of its own, and pid
-// namespaces are told apart within one run of a kernel. Empty where either
-// cannot be read.
+// This boot of this machine (every boot has an id of its own) and this
+// process's pid namespace in it: a holder named in the same space can be
+// looked for with kill(). Empty where either cannot be read.
 std::string ProcessSpace() {
     std::ifstream bootFile("/proc/sys/kernel/random/boot_id");
     std::string boot;
@@ -150,7 +135,7 @@ TableLock::Result TableLock::Acquire(const fs::path& table) {
         const int pin = Pin(name_, found);
         const int error = pin < 0 ? errno : 0;
         ProbeFolderToJudge(found);
-        Step step = Step::Wait; // without kernel locks: a live game's lock file
+        Step step;
         if (pin < 0) {
             step = error == ENOENT ? Publish(name_, fd_) : Fail(error, name_);
         } else if (Nobodys(name_, found) || (kernel_ && found.st_nlink != 1)) {
@@ -162,6 +147,8 @@ TableLock::Result TableLock::Acquire(const fs::path& table) {
             if (step == Step::Held) {
                 ShareWithWriters(fd_, found, table_, mode_);
             }
+        } else {
+            step = Step::Wait; // without kernel locks: a live game's lock file
         }
         if (pin >= 0) {
             ::close(pin);
@@ -188,7 +175,8 @@ TableLock::Result TableLock::Acquire(const fs::path& table) {
             }
             // Sleeps while another game holds the lock, and where what stands
             // at the name keeps changing (once or twice is nothing unusual).
-            if (step == Step::Wait || ++retries > 2) {
+            retries += step == Step::Wait ? 0 : 1;
+            if (step == Step::Wait || retries > 2) {
                 std::this_thread::sleep_for(Pause);
             }
             break;
@@ -197,45 +185,55 @@ TableLock::Result TableLock::Acquire(const fs::path& table) {
 }
 
 TableLock::Step TableLock::Publish(const std::string& path, int& fd) {
-    std::string temporary;
-    int made = MakeTemporaryFile(path, 0600, temporary);
-    if (made < 0) {
-        return Fail(errno, path); // ENOENT: the folder is gone
-    }
-    Step step = Ready(made, path);
-    // A link to the finished file takes the name only where nothing stands.
-    bool placed = step == Step::Held && ::link(temporary.c_str(), path.c_str()) == 0;
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    if (step == Step::Held && !placed && (error == EPERM || error == EOPNOTSUPP)) {
-        // A file system without hard links: the file is made at the name.
-        // Such file systems give all files one mode, so nobody sees this one
-        // with another; a game that locks it before this one does holds it.
-        ::close(made);
-        made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        step = made < 0 ? (errno == EEXIST ? Step::Again : Fail(errno, path)) : Ready(made, path);
-        placed = step == Step::Held;
-    }
+    int made = -1;
+    Step step = PutAtName(path, made);
     struct stat published {};
-    if (placed && ::fstat(made, &published) == 0 && StillAt(path, published)) {
-        if (!kernel_) {
-            fd = made; // without kernel locks, the file's being there is the lock
-            return Step::Held;
-        }
-        // Some file systems keep kernel locks per name (FUSE ones that give
-        // each name of a file a node of its own), so the file is taken through
-        // its name as any game takes it; another game may be first. It is
-        // this game's by its identity, held open meanwhile: such file systems
-        // count the temporary name for a while after it is gone.
+    if (step == Step::Held && (::fstat(made, &published) != 0 || !StillAt(path, published))) {
+        step = Step::Again; // already gone: another game cleared the name
+    } else if (step == Step::Held && !kernel_) {
+        fd = made; // without kernel locks, the file's being there is the lock
+        return step;
+    } else if (step == Step::Held) {
+        // Where kernel locks are kept per name (FUSE file systems that give
+        // each name its own node), the file is taken through its name as any
+        // game takes it, another game maybe first. It is this game's by its
+        // identity, held open meanwhile, never by a link count that such file
+        // systems report late.
         ::flock(made, LOCK_UN);
         step = Lock(path, published, O_RDWR, fd);
-    } else if (step == Step::Held) {
-        step = placed || error == EEXIST ? Step::Again : Fail(error, path);
     }
     if (made >= 0) {
         ::close(made);
     }
     return step;
+}
+
+TableLock::Step TableLock::PutAtName(const std::string& path, int& made) {
+    std::string temporary;
+    made = MakeTemporaryFile(path, 0600, temporary);
+    if (made < 0) {
+        return Fail(errno, path); // ENOENT: the folder is gone
+    }
+    const Step step = Ready(made, path);
+    // A link to the finished file takes the name only where nothing stands.
+    const int linked = step == Step::Held ? ::link(temporary.c_str(), path.c_str()) : -1;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    if (step != Step::Held || linked == 0) {
+        return step;
+    }
+    if (error != EPERM && error != EOPNOTSUPP) {
+        return error == EEXIST ? Step::Again : Fail(error, path);
+    }
+    // A file system without hard links: the file is made at the name. Such
+    // file systems give all files one mode, so nobody sees this one with
+    // another; a game that locks it before this one does holds it.
+    ::close(made);
+    made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0) {
+        return errno == EEXIST ? Step::Again : Fail(errno, path);
+    }
+    return Ready(made, path);
 }
 
 TableLock::Step TableLock::Ready(int fd, const std::string& path) {

@@ -78,9 +78,10 @@ private:
     };
 
     // Puts a new file of this game's at `path` (the lock's or the mark's) where
-    // nothing stands, made Ready() first: locked where there are kernel locks
-    // (nobody knows it yet), naming its holder, with the table's group and writers.
+    // nothing stands, made Ready() first (locked, naming its holder, shared with
+    // the table's writers), then holds it through its name as any game would.
     Step Publish(const std::string& path, int& fd);
+    Step PutAtName(const std::string& path, int& made);
     Step Ready(int fd, const std::string& path);
     // Takes the kernel lock of `found` at `path`, opened with `access`, if free.
     Step Lock(const std::string& path, const struct stat& found, int access, int& fd);
@@ -92,9 +93,8 @@ private:
     Step TakeMark(int& fd);
     // Removes `found` from `path` while it is still nobody's, never changed.
     Step Remove(const std::string& path, const struct stat& found);
-    // Whether `found` at `path` is nothing that a game holds: no lock file
-    // at all, or without kernel locks one that its holder left behind. A
-    // file judged by its mode or age is judged by what the probe saw.
+    // Whether `found` at `path` is nothing a game holds: no lock file (by its
+    // mode, as the probe judges), or without kernel locks one its holder left.
     bool Nobodys(const std::string& path, const struct stat& found) const;
     bool LeftBehind(const std::string& path, const struct stat& found) const;
     // Make a file beside the lock for a moment, once a save, to see what the
