@@ -89,7 +89,7 @@ void KeepReadable(QWidget* widget, QPalette::ColorRole role, const QColor& onLig
 }
 
 void UseNavyInk(QWidget* label) {
-    KeepReadable(label, QPalette::WindowText, QColor(0, 51, 102), QColor(0xa8, 0xd4, 0xff));
+    KeepReadable(label, QPalette::WindowText, NavyInk, NavyInkOnDark);
 }
 
 void CentreOver(QWidget* dialog, const QWidget* anchor, double topDivisor) {
@@ -115,15 +115,13 @@ QLabel* LinkLabel(const QString& url, const QString& shown, QWidget* parent) {
     label->setTextFormat(Qt::RichText);
     // The link's colour is written into its text: a label takes its links'
     // colour from the palette only when it reads the text.
-    FollowBackground(label, QColor(0x1a, 0x5f, 0xb4), QColor(0x8c, 0xc4, 0xff),
-                     [label, url, shown](const QColor& ink) {
-                         const QString text =
-                             QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%3</a>")
+    FollowBackground(label, LinkInk, LinkInkOnDark, [label, url, shown](const QColor& ink) {
+        const QString text = QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%3</a>")
                                  .arg(url.toHtmlEscaped(), ink.name(), shown.toHtmlEscaped());
-                         if (label->text() != text) {
-                             label->setText(text);
-                         }
-                     });
+        if (label->text() != text) {
+            label->setText(text);
+        }
+    });
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     return label;

@@ -50,13 +50,20 @@ QColor MoreDistinct(const QColor& against, const QColor& first, const QColor& se
 void FollowBackground(QWidget* widget, const QColor& onLight, const QColor& onDark,
                       std::function<void(const QColor&)> apply);
 
-// Gives `widget` the colour `onLight` or `onDark` for its `role` (its text or
-// its links), whichever stands out more from the widget's background, and
+// Gives `widget` the colour `onLight` or `onDark` for its `role` (its text),
+// whichever stands out more from the widget's background, and
 // chooses again whenever that background changes with the desktop palette.
 // A text of a fixed colour thus stays readable on a dark desktop while it
 // looks as it was made on a light one.
 void KeepReadable(QWidget* widget, QPalette::ColorRole role, const QColor& onLight,
                   const QColor& onDark);
+
+// The game's navy for titles, and the light blue that stands in for it on a
+// dark background; the same pair for links.
+inline const QColor NavyInk(0x00, 0x33, 0x66);
+inline const QColor NavyInkOnDark(0xa8, 0xd4, 0xff);
+inline const QColor LinkInk(0x1a, 0x5f, 0xb4);
+inline const QColor LinkInkOnDark(0x8c, 0xc4, 0xff);
 
 // The navy of the welcome and about titles and of the top-score message,
 // kept readable (see KeepReadable).

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -24,9 +25,8 @@ namespace {
 // headings and dark blue heads on a dark one.
 QString HelpColours(const QPalette& palette) {
     const QColor page = palette.color(QPalette::Base);
-    const QColor heading = MoreDistinct(page, QColor(0x00, 0x33, 0x66), QColor(0xa8, 0xd4, 0xff));
-    const QColor subheading =
-        MoreDistinct(page, QColor(0x1a, 0x4f, 0x85), QColor(0x8c, 0xc4, 0xff));
+    const QColor heading = MoreDistinct(page, NavyInk, NavyInkOnDark);
+    const QColor subheading = MoreDistinct(page, QColor(0x1a, 0x4f, 0x85), LinkInkOnDark);
     const QColor tableHead = MoreDistinct(palette.color(QPalette::Text), QColor(0xdf, 0xe9, 0xf5),
                                           QColor(0x2c, 0x3e, 0x55));
     return QStringLiteral("h1, h2 { color: %1; } h3 { color: %2; } th { background-color: %3; }")
@@ -98,8 +98,11 @@ void HelpViewer::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         const QString colours = HelpColours(palette());
         if (browser_->document()->defaultStyleSheet() != colours) {
+            // The page is read again in its new colours, where it was.
+            const int shown = browser_->verticalScrollBar()->value();
             browser_->document()->setDefaultStyleSheet(colours);
             browser_->reload();
+            browser_->verticalScrollBar()->setValue(shown);
         }
     }
     QWidget::changeEvent(event);
