@@ -95,9 +95,12 @@ TEST(TopScoreSharing, AGameThatCannotTakeTheLockPausesBetweenTries) {
     int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     testing_support::BeforeCall = [&](std::string_view call, std::string_view) {
-        if (call == "flock" && held >= 0 && ++tries > 0 && std::chrono::steady_clock::now() > end) {
-            ::close(held);
-            held = -1;
+        if (call == "flock" && held >= 0) {
+            ++tries;
+            if (std::chrono::steady_clock::now() > end) {
+                ::close(held);
+                held = -1;
+            }
         }
         return 0;
     };
@@ -108,6 +111,9 @@ TEST(TopScoreSharing, AGameThatCannotTakeTheLockPausesBetweenTries) {
     // another file change places.
     const std::string other = lock + ".other";
     ::close(::open(other.c_str(), O_RDWR | O_CREAT, 0600));
+    if (::renameat2(AT_FDCWD, lock.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) {
+        GTEST_SKIP() << "this file system cannot exchange two names: " << std::strerror(errno);
+    }
     tries = 0;
     end = std::chrono::steady_clock::now() + 300ms;
     testing_support::BeforeCall = [&](std::string_view call, std::string_view) {

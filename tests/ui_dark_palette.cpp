@@ -215,6 +215,7 @@ TEST_F(DarkDesktop, TextsAreChosenAgainWhenTheDesktopTurnsDark) {
     CheckLabels(&about, "about");
     CheckDocument(shell::HelpViewer::Current()->Browser(), "help");
     shell::HelpViewer::Quit();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the next test opens anew
 }
 
 TEST_F(DarkDesktop, RulesAndHelpDocumentsStandOut) {

@@ -591,8 +591,7 @@ TEST(HelpViewerWindow, OpensTheHelpFileAndQuitOrEscapeClosesIt) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
     shell::HelpViewer::Quit(); // nothing open: nothing happens
-
-    // Escape closes it too, from the page that has the focus.
+    // Escape on the page closes it too.
     ASSERT_TRUE(shell::HelpViewer::ShowContents(folder.path() + "/", nullptr));
     viewer = shell::HelpViewer::Current();
     QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
